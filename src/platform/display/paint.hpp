@@ -17,6 +17,9 @@ struct Colour {
     /// From a list of red, green, blue and alpha, in which a missing component is 1; nothing for anything else.
     static std::optional<Colour> fromJson(const Json& list);
 
+    /// From pairs of hexadecimal digits in the same order; a missing or unreadable pair is 1.
+    static Colour fromHex(std::string_view digits);
+
     constexpr Colour withAlpha(double value) const { return {red, green, blue, value}; }
     bool operator==(const Colour&) const = default;
 };

@@ -97,6 +97,22 @@ void InputRouter::key(const KeyEvent& event) {
         runtime::dispatch(event);
 }
 
+void InputRouter::drag(const Visual& object, const TouchEvent& touch) {
+    const auto found = fingers_.find(touch.id);
+    if (found == fingers_.end())
+        return;
+    Finger& finger = found->second;
+    if (touch.phase == TouchPhase::Began) {
+        finger.focus = object;
+        finger.draggedFrom = object->position();
+    } else if (finger.focus == object && finger.draggedFrom) {
+        if (touch.isOver())
+            finger.focus = nullptr;
+        else
+            object->setPosition(*finger.draggedFrom + touch.position() - touch.start());
+    }
+}
+
 void InputRouter::setFocus(int id, Visual object) {
     if (const auto finger = fingers_.find(id); finger != fingers_.end())
         finger->second.focus = std::move(object);
@@ -119,6 +135,10 @@ void releaseFocus(const TouchEvent& touch) {
 
 bool hasFocus(const Visual& object, const TouchEvent& touch) {
     return object && InputRouter::get().focus(touch.id) == object;
+}
+
+void drag(const Visual& object, const TouchEvent& touch) {
+    InputRouter::get().drag(object, touch);
 }
 
 void setMultitouch(bool on) {

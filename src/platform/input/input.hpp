@@ -16,6 +16,7 @@ public:
     bool isDown() const { return !fingers_.empty(); }
     void key(const KeyEvent& event);
 
+    void drag(const Visual& object, const TouchEvent& touch);
     void setFocus(int id, Visual object);
     Visual focus(int id) const;
     void setMultitouch(bool on) { multitouch_ = on; }
@@ -26,6 +27,7 @@ private:
         Point position;
         bool hasStrayed = false;
         Visual focus;
+        std::optional<Point> draggedFrom;
     };
 
     struct LastTap {
@@ -48,6 +50,9 @@ namespace input {
 void takeFocus(const Visual& object, const TouchEvent& touch);
 void releaseFocus(const TouchEvent& touch);
 bool hasFocus(const Visual& object, const TouchEvent& touch);
+
+/// For an object's touch listener: makes the object follow the finger, holding the focus meanwhile.
+void drag(const Visual& object, const TouchEvent& touch);
 
 /// While it is off, as at the start, a second finger is ignored.
 void setMultitouch(bool on);

@@ -1,0 +1,89 @@
+#include "platform/base/strings.hpp"
+#include "platform/files/files.hpp"
+#include "support/platform_test.hpp"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace platform::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+TEST(Base64, MatchesTheStandardVectorsAndRefusesOtherText) {
+    const std::pair<std::string, std::string> vectors[] = {
+        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foobar", "Zm9vYmFy"}, {std::string("\0\xff\xfe", 3), "AP/+"}};
+    for (const auto& [bytes, text] : vectors) {
+        EXPECT_EQ(strings::encodeBase64(bytes), text);
+        EXPECT_EQ(strings::decodeBase64(text + "\r\n"), bytes);
+    }
+    for (const char* text : {"<html>", "Zg==Zg==", "Z", "Zg==="})
+        EXPECT_FALSE(strings::decodeBase64(text)) << text;
+}
+
+TEST(JsonReading, GivesNothingForWhatDoesNotFit) {
+    const Json value = json::parse(R"({"whole": 3.0, "half": 0.5, "huge": 1e30, "list": [1, "two", 3]})").value();
+    EXPECT_EQ(json::get<int>(value, "whole"), 3);
+    for (const char* key : {"half", "huge", "list", "missing"})
+        EXPECT_FALSE(json::get<int>(value, key)) << key;
+    EXPECT_THAT(json::list<int>(json::at(value, "list")), ElementsAre(1, 3));
+    EXPECT_TRUE(json::at(value, "list", 3).is_null());
+    EXPECT_TRUE(json::at(value, "half", "deeper", -1).is_null());
+}
+
+TEST(JsonReading, AbsurdNestingIsInvalidButBracketsInTextAreNot) {
+    const std::string open(1'000'000, '[');
+    EXPECT_FALSE(json::parse(open + std::string(open.size(), ']')));
+    EXPECT_TRUE(json::parse("\"\\\"" + open + "\""));
+}
+
+using Files = PlatformTest;
+
+TEST_F(Files, APathCannotLeaveItsBaseDirectory) {
+    ASSERT_TRUE(files::write({"secret", BaseDir::Documents}, "x"));
+    ASSERT_TRUE(files::makeDirectory({"inner", BaseDir::Temporary}));
+    for (const std::string& name : {std::string("../secret"), std::string("inner/../../secret"),
+                                    (data.path / "secret").string(), std::string("inner\0x", 7)}) {
+        const FilePath outside{name, BaseDir::Temporary};
+        EXPECT_FALSE(files::exists(outside)) << name;
+        EXPECT_FALSE(files::write(outside, "y")) << name;
+        EXPECT_FALSE(files::remove(outside)) << name;
+    }
+    EXPECT_FALSE(files::remove({"", BaseDir::Documents}));
+    EXPECT_FALSE(files::write({"new"}, "y")) << "the resources are read-only";
+    EXPECT_EQ(files::read({"secret", BaseDir::Documents}), "x");
+}
+
+TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
+    const FilePath file{"boxes/save", BaseDir::Documents};
+    ASSERT_TRUE(files::write(file, "old"));
+
+    // A limit on file size fails a write half-way, as a full disk does.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{1 << 20, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = files::write(file, std::string(2 << 20, 'n'));
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files::read(file), "old");
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("boxes/save")));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path / "boxes"), {}), 1);
+}
+
+TEST_F(Files, ASecondDamagedFileDoesNotReplaceTheFirst) {
+    const FilePath file{"boxes/save", BaseDir::Documents};
+    for (const char* contents : {"first", "second"}) {
+        files::write(file, contents);
+        EXPECT_TRUE(files::setAsideDamaged(file));
+    }
+    EXPECT_THAT(files::list({"boxes", BaseDir::Documents}), ElementsAre("save.2.damaged", "save.damaged"));
+    EXPECT_EQ(files::read({"boxes/save.damaged", BaseDir::Documents}), "first");
+}
+
+} // namespace
+} // namespace platform::test
