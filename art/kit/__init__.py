@@ -1,0 +1,1 @@
+"""The workshop for modelled scenes; see art/README.md."""

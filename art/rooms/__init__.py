@@ -1,0 +1,1 @@
+"""One folder for each area: its model and its scenes."""
