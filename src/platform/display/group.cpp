@@ -44,6 +44,8 @@ Bounds GroupObject::localBounds() const {
     return all.value_or(Bounds{});
 }
 
+void GroupObject::draw(Canvas&) const {}
+
 void GroupObject::detach(DisplayObject& child) {
     child.parent_ = nullptr;
     const auto found = std::find_if(children_.rbegin(), children_.rend(),

@@ -28,6 +28,7 @@ public:
     /// The part of its own coordinates outside which nothing is drawn or hit.
     virtual std::optional<Bounds> clip() const { return std::nullopt; }
     Bounds localBounds() const override;
+    void draw(Canvas& canvas) const override;
     GroupObject* asGroup() override { return this; }
 
 protected:

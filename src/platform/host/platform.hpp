@@ -18,6 +18,8 @@ public:
     void start();
     /// Runs one frame of `delta` milliseconds without drawing it. Nothing runs while suspended or after the exit.
     void step(double delta = frameTime);
+    /// Runs and draws frames in real time, and feeds them the window's events, until the exit.
+    void run();
     void suspend();
     void resume();
     /// Sends the exit event, once.
