@@ -2,6 +2,7 @@
 
 #include "platform/display/display_object.hpp"
 #include "platform/host/platform.hpp"
+#include "platform/native/alert.hpp"
 
 namespace platform {
 
@@ -23,6 +24,15 @@ public:
 
     /// Presses and releases a key.
     void key(const std::string& name);
+
+    /// Replaces the text of the focused field, else of the first visible one. These three are false, and do nothing,
+    /// when there is nothing to act on.
+    bool type(const std::string& text);
+    /// Confirms the entry in that field.
+    bool submit();
+    /// Presses a button of the open alert, counting from 1.
+    bool answer(int button);
+    std::optional<Alert> alert() const { return native::openAlert(); }
 
 private:
     void finger(TouchPhase phase, Point at);
