@@ -1,0 +1,30 @@
+"""The engine's configuration and the game's settings."""
+from paths import DATA, RESOURCES, write_json
+
+CONFIG = {
+    "build": {"version": "1.0", "build": 1},
+    "frontEnd": {"transitionTime": 300},
+    "hud": {
+        "dialogueFont": "text",
+        "hideBackButtonOnInventoryOpen": True,
+        "messageDisplayTime": 2500,
+        "textAdditionalTime": 500,
+    },
+    "inventory": {"showItemIconInPickupMessage": True},
+    "photoDeck": {"layout": "photoDeck"},
+}
+
+GAME = {
+    "name": "Hollowmere",
+    "fps": 60,
+    "initialLanguage": "en",
+    "initialScene": "cutscene",
+    "multitouch": True,
+    "sceneTransitionTime": 300,
+    "camera": {"photoQuality": 0.9, "thumbnailQuality": 0.9},
+}
+
+
+def build():
+    write_json(RESOURCES / "game" / "config", CONFIG)
+    write_json(DATA / "game.dat", {"default": GAME})
