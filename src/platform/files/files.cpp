@@ -14,6 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* backupAttribute = "user.xdg.robots.backup";
+
 /// An open file that is closed with its owner.
 class Descriptor {
 public:
@@ -205,7 +207,19 @@ bool setAsideDamaged(const FilePath& file) {
 void excludeFromBackup(const FilePath& file) {
     constexpr std::string_view no = "false";
     if (const auto path = resolveWritable(file))
-        ::setxattr(path->c_str(), "user.xdg.robots.backup", no.data(), no.size(), 0);
+        ::setxattr(path->c_str(), backupAttribute, no.data(), no.size(), 0);
+}
+
+void includeInBackup(const FilePath& file) {
+    if (const auto path = resolveWritable(file))
+        ::removexattr(path->c_str(), backupAttribute);
+}
+
+std::optional<bool> isBackedUp(const FilePath& file) {
+    const auto path = resolve(file);
+    if (path && ::getxattr(path->c_str(), backupAttribute, nullptr, 0) >= 0)
+        return false;
+    return path && errno == ENODATA ? std::optional(true) : std::nullopt;
 }
 
 } // namespace platform::files

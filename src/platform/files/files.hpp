@@ -66,6 +66,8 @@ bool remove(const FilePath& file);
 bool setAsideDamaged(const FilePath& file);
 /// Sets the attribute by which backup tools pass over a file, where the file system has attributes.
 void excludeFromBackup(const FilePath& file);
+void includeInBackup(const FilePath& file);
+std::optional<bool> isBackedUp(const FilePath& file);
 
 /// The same reading and writing for a place outside the base directories.
 std::optional<std::string> readAt(const std::filesystem::path& path);
