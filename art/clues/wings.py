@@ -101,7 +101,7 @@ def chalk_board(language):
             with pen.at(x + 214, y):
                 pen.path("M-17 -10 L17 -10 M-17 10 L17 10" + (" M46 0 L72 0" if result < 0 else ""), width=7)
             pen.text(abs(result), x + 326, y, 96, PENHALE)
-        pen.text(say(language, "Yes, there are numbers below nought.", "Ja, es gibt Zahlen unter null."), 480, 530, 38,
+        pen.text(say(language, "Yes, there are numbers below nought.", "Ja, es gibt Zahlen unter 0."), 480, 530, 38,
                  PENHALE, "#a9d3d0", fit=800)
     return sheet.image()
 
