@@ -150,6 +150,13 @@ def softbox(at, towards, watts, colour=COOL, size=1.0):
     return light
 
 
+def sun(direction, strength, colour=WHITE):
+    """`direction` points at it."""
+    light = _light("SUN", direction, strength, colour, (0, 0, 0))
+    light.object.data.angle = math.radians(1.2)
+    return light
+
+
 def remember():
     return [(thing.local, thing.hidden, thing.material, thing.watts) for thing in everything]
 

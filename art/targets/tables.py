@@ -1,8 +1,12 @@
-"""Merges art/text/*.py, each with TEXTS = {"Key": ("English", "Deutsch")}, into the string tables."""
+"""Merges art/text/*.py, each with TEXTS = {"Key": ("English", "Deutsch")}, into the string tables.
+
+Also gives every scene built so far its sound areas.
+"""
 import importlib
 import sys
 
 from paths import ART, CONTENT, write_json
+from sound import places
 
 LANGUAGES = (("en", "English"), ("de", "Deutsch"))
 
@@ -20,6 +24,7 @@ def all_texts():
 
 
 def build():
+    places.write_table()
     texts = all_texts()
     for column, (code, name) in enumerate(LANGUAGES):
         table = {key: translations[column] for key, translations in texts.items()}
