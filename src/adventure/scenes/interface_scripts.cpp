@@ -1,0 +1,9 @@
+#include "adventure/scenes/scripts.hpp"
+
+namespace adventure {
+
+ScriptTable interfaceScripts() {
+    return {};
+}
+
+} // namespace adventure
