@@ -21,6 +21,17 @@ public:
         return keep(runtime::signal<Event>().add(std::move(listener)));
     }
 
+    /// Wraps a callback for code that returns no task: once the scope has ended, calling it does nothing.
+    template <class Function>
+    auto guard(Function callback) {
+        const auto state = std::make_shared<TaskState>();
+        keep(Task(state));
+        return [state, callback = std::move(callback)](const auto&... arguments) {
+            if (!state->ended)
+                callback(arguments...);
+        };
+    }
+
     void clear();
 
 private:
