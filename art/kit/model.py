@@ -3,6 +3,7 @@ from types import SimpleNamespace as Room
 
 from . import drawing, props
 from . import materials as m
+from .clue_cache import clue, worded
 from .drawing import Canvas
 from .layout import FRAME, SAFE, Rect
 from .scenes import scene

@@ -109,6 +109,11 @@ class Scene:
         size = {key: round(getattr(area, key), 1) for key in ("x", "y", "width", "height")}
         return self.element(name, {"type": "shape", **size, "fillColour": [0, 0, 0, 1], "alpha": 0.01}, **fields)
 
+    def remarks(self, area, **subjects):
+        """Touch areas that only answer: sofa=thing shows "Description_<area>_Sofa"."""
+        for name, subject in subjects.items():
+            self.touch(name, subject, description=f"Description_{area}_{name[0].upper()}{name[1:]}")
+
     def exit(self, to, direction, subject=None, name=None, at=None, **fields):
         """An arrow at the screen's edge, or on a subject that can then be pressed too. `to` None: the script leads on."""
         name = name or to
@@ -222,6 +227,10 @@ class Scene:
         area, file = self.area(thing).grown(7 if shadow else 1).whole() & FRAME, file or self._file(name, ".png")
         self._alone(file, thing, self.view, area, shadow)
         return self.image(name, file, area.x, area.y, **fields)
+
+    def raise_to_top(self, *names):
+        """Moves the elements of these names above all others so far."""
+        self.records.sort(key=lambda record: record["name"] in names)
 
     def write(self):
         records = self.records + ([{"name": "data", "items": self.items}] if self.items else [])

@@ -1,0 +1,70 @@
+"""The main room's two wide views and what hangs on its walls."""
+from kit.model import *
+from .model import lit_by, main_room_model
+from .screen import STATIC_FRAMES, screen_mask, snow
+
+STATIC_SIZE = (97, 69)
+
+
+@scene("mainRoom", "game/mainRoom", main_room_model, german=True)
+def wide(s, room):
+    table, tv, phone = room.coffee_table, room.tv, room.phone_table
+    lit_by(room, "lamp", "pendant", "kitchen", "fill")
+    s.camera((0.15, -1.15, 1.5), (0.1, 3.5, 1.02), 26.5)
+    s.look(effort=1.75)
+    s.background(without=[phone.night_light, tv.knobs[-1]])
+    s.state("light", show=[phone.night_light, phone.glow], within=phone.socket, margin=42)
+    s.state("tvClue", show=tv.picture)
+    s.state("dial", show=tv.knobs[-1], margin=6)
+    with s.variant():
+        table.box.lid.turn(x=-105)
+        s.picture("boxComplete")
+    anchor = Rect.at(*s.place(tv.screen), *STATIC_SIZE)
+    s.touch("static", anchor, ignoredByTouch=True, ignoredByItems=True)
+    for frame in STATIC_FRAMES:
+        picture = snow(STATIC_SIZE, frame, 1.25)
+        picture.putalpha(screen_mask(s, tv, anchor))
+        s.save(f"static{frame}.png", picture, STATIC_SIZE)
+    s.remarks("MainRoom", sofa=room.sofa, lamp=room.standard_lamp, drawings=room.drawings, shelf=room.shelf,
+              clock=room.clock, knitting=room.knitting)
+    s.touch("tv", room.sideboard, scene="mainRoomTV")
+    s.touch("phone", [phone.body, phone.socket], scene="mainRoomPhone")
+    s.touch("symbol", room.symbol, scene="mainRoomSymbol")
+    s.touch("coffeeTable", table, scene="mainRoomCoffeeTable")
+    s.exit("corridor1", "up", room.corridor_door)
+    s.exit("kitchen", "up", room.kitchen_door)
+    s.exit("mainRoomLeft", "left")
+
+
+@scene("mainRoomLeft", "game/mainRoom/left", main_room_model, german=True)
+def left(s, room):
+    desk = room.desk
+    lit_by(room, "corner", "desk", "stairs", "lamp")
+    s.camera((1.15, -0.75, 1.55), (-3, -0.85, 1.17), 27)
+    s.look(effort=1.5)
+    s.background()
+    s.state("disk", show=desk.disk, margin=6)
+    s.state("glassPlate", show=desk.plate, margin=6)
+    s.remarks("MainRoom", tunnel=room.tunnel, meter=room.meter, files=room.files, coat=room.coats,
+              extinguisher=[room.extinguisher, room.bucket])
+    s.touch("computer", desk, scene="mainRoomComputer")
+    s.touch("calendar", room.calendar, scene="mainRoomLeftCalendar")
+    s.exit("stairsBottom", "up", room.stairs)
+    s.exit("mainRoom", "right")
+
+
+@scene("mainRoomSymbol", "game/mainRoom/symbol", main_room_model)
+def symbol(s, room):
+    lit_by(room, "lamp", "pendant")
+    s.face(room.symbol, 1.15)
+    s.background()
+    s.remarks("MainRoom", symbol=room.symbol)
+
+
+@scene("mainRoomLeftCalendar", "game/calendar", main_room_model, german=True)
+def calendar(s, room):
+    lit_by(room, "corner", "desk")
+    s.face(room.calendar, 0.68)
+    s.look(brightness=1.7)
+    s.background()
+    s.remarks("MainRoom", calendar=room.calendar)
