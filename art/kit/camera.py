@@ -68,9 +68,10 @@ def prepare():
 
 
 @contextlib.contextmanager
-def _sole_use_of_processors():
-    """Pictures traced one after another finish sooner than pictures traced side by side."""
-    with open(Path(tempfile.gettempdir()) / "hollowmere-art.lock", "w") as lock:
+def _turn_to_trace(rays):
+    """Pictures traced one after another finish sooner. Drafts and patches queue apart, so as not to wait for frames."""
+    queue = "art" if rays > 3_000_000 else "art-drafts" if rays > 500_000 else f"art-patches-{os.getpid() % 3}"
+    with open(Path(tempfile.gettempdir()) / f"hollowmere-{queue}.lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         yield
 
@@ -104,14 +105,15 @@ def trace(camera, moment, area, scale, samples):
     things.apply(moment)
     scene = bpy.context.scene
     scene.camera.matrix_world, lens, render = camera.matrix, scene.camera.data, scene.render
-    lens.type, lens.lens, lens.ortho_scale = "ORTHO" if camera.flat_width else "PERSP", camera.lens, camera.flat_width or 1
+    lens.type = "ORTHO" if camera.flat_width else "PERSP"
+    lens.lens, lens.ortho_scale = camera.lens, camera.flat_width or 1
     render.resolution_x, render.resolution_y, scene.cycles.samples = WIDTH * scale, HEIGHT * scale, samples
     nudge = 0.1  # Blender rounds borders down
     render.border_min_x, render.border_max_x = ((x - FRAME.left + nudge) / WIDTH for x in (area.left, area.right))
     render.border_min_y, render.border_max_y = ((FRAME.bottom - y + nudge) / HEIGHT for y in (area.bottom, area.top))
     path = WORK / f"passes-{os.getpid()}.exr"
     render.filepath = str(path)
-    with _sole_use_of_processors(), _quietly():
+    with _turn_to_trace(area.width * area.height * scale ** 2 * samples), _quietly():
         bpy.ops.render.render(write_still=True)
     passes = darkroom.read_passes(path)
     path.unlink()

@@ -6,7 +6,6 @@ from PIL import Image
 
 WIDTH, HEIGHT = 570, 360
 SMALLEST_TOUCH = 24
-HUD_BUTTON = 44
 
 
 @dataclass(frozen=True)
@@ -57,8 +56,9 @@ class Rect:
 NOWHERE = Rect(0, 0, 0, 0)
 FRAME = Rect.at(0, 0, WIDTH, HEIGHT)
 SAFE = Rect.at(0, 0, 480, 320)
-HUD_CORNERS = [Rect.at(x * (SAFE.width - HUD_BUTTON) / 2, y * (SAFE.height - HUD_BUTTON) / 2, HUD_BUTTON, HUD_BUTTON)
-               for x in (-1, 1) for y in (-1, 1)]
+# What the head-up display covers on a 4:3 screen; on wider ones it lies further out.
+HUD_CORNERS = [Rect(-240, -180, -200, -104), Rect(-240, 140, -200, 180),
+               Rect(200, -180, 240, -104), Rect(200, 68, 240, 180)]
 
 
 def touch_fault(area):

@@ -64,7 +64,7 @@ class Shader:
         if roughness == 1.0:
             return self.node("BsdfDiffuse", {"Color": colour, "Normal": normal})[0]
         return self.node("BsdfPrincipled", {"Base Color": colour, "Roughness": roughness, "Metallic": metallic,
-                                            "Specular": 0.32, "Normal": normal}, distribution="GGX")[0]
+                                            "Specular": 0.25, "Normal": normal}, distribution="GGX")[0]
 
     def see_through(self, cover, shader, tint="#ffffff"):
         self.material["clear"] = True
@@ -161,7 +161,7 @@ def wood(colour="#7d4e2a", roughness=0.38, wear=0.5, grain=0.7):
     blotches, chips, _ = s.tile("stains", 0.9)
     tone = s.mix(s.span(rings, 0.15, 0.8), s.shade(linear(colour), (0.42, 0.34, 0.28, 1)), linear(colour, 1.2))
     tone = s.shade(tone, s.span(blotches, 0.2, 0.8, 1.1, 0.75))
-    tone = s.mix(s.span(s.plus(chips, s.edge(), 0.33), 0.78, 1.05, 0, wear), tone, linear("#b99466"))
+    tone = s.mix(s.span(s.plus(chips, s.edge(), 0.33), 0.85, 1.1, 0, wear), tone, linear("#a9814c"))
     return s.finish(s.solid(tone, s.span(chips, 0.2, 0.9, roughness - 0.06, roughness + 0.16)))
 
 

@@ -187,12 +187,12 @@ def steel_door(at=ORIGIN, words=None, colour="#5d7473", width=0.9, height=1.95, 
             for z in np.linspace(0.24, height - 0.24, 8):
                 for side in (-1, 1):
                     rivet((side * (width / 2 - 0.08), -0.022, z), 0.011, material)
-            for z in (0.38, height - 0.38):
+            for z in (0.45, height - 0.58):
                 box((0.1 - width / 2, -0.025, z), (0.24, 0.016, 0.07), m.iron())
                 cylinder((-width / 2 - 0.01, -0.02, z - 0.08), 0.022, 0.16, m.iron())
             hazard_stripes((0, -0.01, 0.25), width - 0.26, 0.12)
             if words:
-                text((0, -0.01, height * 0.79), words, 0.095, wear=0.25)
+                text((0, -0.01, height * 0.79), words, 0.088, wear=0.25)
             if handle == "wheel":
                 door.handle = wheel((0, -0.08, 1.02))
             else:

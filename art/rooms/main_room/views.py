@@ -45,7 +45,7 @@ def left(s, room):
     s.background()
     s.state("disk", show=desk.disk, margin=6)
     s.state("glassPlate", show=desk.plate, margin=6)
-    s.remarks("MainRoom", tunnel=room.tunnel, meter=room.meter, files=room.files, coat=room.coats,
+    s.remarks("MainRoom", tunnel=room.tunnel, meter=room.meter, files=room.files, 
               extinguisher=[room.extinguisher, room.bucket])
     s.touch("computer", desk, scene="mainRoomComputer")
     s.touch("calendar", room.calendar, scene="mainRoomLeftCalendar")
