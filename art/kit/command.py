@@ -36,6 +36,14 @@ def matches(alias, names):
     return any(fnmatch.fnmatchcase(alias, name) for name in names)
 
 
+def run_in_blender(statement):
+    start = f"import sys; sys.path.insert(0, {str(ART)!r}); {statement}"
+    status = subprocess.run(["blender", "--background", "--factory-startup", "-noaudio", "--python-exit-code", "1",
+                             "--python-expr", start]).returncode
+    if status:
+        sys.exit(status)
+
+
 def main(arguments):
     options = parse(arguments)
     WORK.mkdir(exist_ok=True)
@@ -44,6 +52,4 @@ def main(arguments):
         write_sheet({alias: LAYOUTS / folder for alias, folder in aliases.items() if matches(alias, options.names)},
                     options, SHEET)
         return
-    start = f"import sys; sys.path.insert(0, {str(ART)!r}); from kit import studio; studio.main({arguments!r})"
-    sys.exit(subprocess.run(["blender", "--background", "--factory-startup", "-noaudio", "--python-exit-code", "1",
-                             "--python-expr", start]).returncode)
+    run_in_blender(f"from kit import studio; studio.main({arguments!r})")
