@@ -10,6 +10,7 @@ from PIL import Image
 from scipy import ndimage
 
 from paths import WORK
+from .drawing import from_colours
 
 PASSES = {"Combined": "RGBA", "DiffDir": "RGB", "DiffInd": "RGB", "DiffCol": "RGB", "Emit": "RGB", "AO": "R",
           "Denoising Normal": "XYZ", "Denoising Albedo": "RGB", "Denoising Depth": "Z"}
@@ -128,5 +129,4 @@ def change_mask(before, after, scale):
 
 
 def to_image(colours, alpha=None):
-    planes = colours if alpha is None else np.dstack((colours * (alpha[..., None] > 0.002), alpha))
-    return Image.fromarray((np.clip(planes, 0, 1) * 255 + 0.5).astype(np.uint8))
+    return from_colours(colours if alpha is None else np.dstack((colours * (alpha[..., None] > 0.002), alpha)))

@@ -100,6 +100,11 @@ def as_image(picture):
     return picture.convert("RGBA")
 
 
+def from_colours(colours):
+    """An array of (row, column, channel) of 0..1 as a PIL image."""
+    return Image.fromarray((np.clip(colours, 0, 1) * 255 + 0.5).astype(np.uint8))
+
+
 def clouds(shape, falloff=1.3, seed=0, stretch=(1, 1), lowest=2):
     """Noise that tiles, of mean 0 and deviation 1. A greater falloff is smoother; `lowest` is cycles per picture."""
     down, across = np.fft.fftfreq(shape[0])[:, None], np.fft.rfftfreq(shape[1])
@@ -161,7 +166,7 @@ def blot(colour="#241a10", strength=0.6, seed=0, runs=False):
         depth = (0.62 - np.hypot(across, down) + noise * 0.1) * 10
         cover = (depth > 0) * (0.55 + 0.45 * np.exp(-np.abs(depth))) * np.clip(4 - 4 * np.hypot(across, down), 0, 1)
     alpha = ndimage.gaussian_filter(cover, 1.2) * strength
-    return Image.fromarray((np.dstack((*[np.full_like(alpha, c) for c in rgb(colour)], alpha)) * 255).astype(np.uint8))
+    return from_colours(np.dstack((*[np.full_like(alpha, c) for c in rgb(colour)], alpha)))
 
 
 def arrow(direction):
