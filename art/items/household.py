@@ -135,13 +135,14 @@ def floppy_disk(at=ORIGIN, turn=0):
     return whole
 
 
-def dial(at=ORIGIN, turn=0):
+def dial(at=ORIGIN, turn=0, emblem=True):
     """A television knob, 5 across, facing the viewer and pointing up. `at` is the middle of its back."""
     with group(at, turn) as whole:
         cylinder(ORIGIN, 0.025, 0.004, m.chrome(), FACING, 0.001)
         cylinder((0, -0.004, 0), 0.021, 0.016, m.plastic("#4a2c1c"), FACING, tip=0.019, flutes=18)
         cylinder((0, -0.02, 0), 0.0145, 0.0015, m.plastic("cream"), FACING, 0.0005)
-        sheet((0, -0.0215, 0), 0.02, motifs.motif(list(answers.TELEVISION)[answers.MISSING_DIAL - 1], worn=False))
+        if emblem:
+            sheet((0, -0.0215, 0), 0.02, motifs.motif(list(answers.TELEVISION)[answers.MISSING_DIAL - 1], worn=False))
         box((0, -0.012, 0.02), (0.004, 0.019, 0.009), m.plastic("orange"), 0.001)
     return whole
 

@@ -94,12 +94,13 @@ def denoise(passes, ambient):
 
 
 def metered(passes):
-    """The exposure at which a picture is well lit."""
-    luma = ndimage.uniform_filter(_luma(passes["Combined"][:3]), 5)[::4, ::4]
-    height, width = luma.shape
-    middle = luma[height // 10:-height // 10, width // 8:-width // 8]
-    return float(np.clip(min(0.11 / (np.mean(np.sqrt(np.abs(middle))) ** 2 + 1e-5),
-                             0.8 / (np.percentile(middle, 92) + 1e-5)), 0.05, 20))
+    """The exposure at which a picture is well lit. Pale subjects are allowed to come out paler."""
+    height, width = passes["AO"].shape[1:]
+    middle = (slice(height // 10, -height // 10, 4), slice(width // 8, -width // 8, 4))
+    luma = np.abs(ndimage.uniform_filter(_luma(passes["Combined"][:3]), 5)[middle])
+    paleness = np.clip(np.mean(_luma(passes["Denoising Albedo"])[middle]) / 0.17, 0.55, 4) ** 0.6
+    wanted = 0.11 * paleness / (np.mean(np.sqrt(luma)) ** 2 + 1e-5)
+    return float(np.clip(min(wanted, 0.8 / (np.percentile(luma, 92) + 1e-5)), 0.05, 20))
 
 
 def _bloom(light):

@@ -23,7 +23,7 @@ def wide(s, room):
 
 def _paper(s, paper, width, name):
     s.face(paper, width)
-    s.look(brightness=2.2)
+    s.look(brightness=1.2)
     s.background()
     s.remarks("Kitchen", **{name: paper})
 
@@ -69,7 +69,6 @@ def fruit_clue(s, room):
             rod((0.06, 0, 0), (0.085, 0, 0), 0.007, m.brass())
             rod((0.083, 0, 0), (0.2, 0, 0), 0.008, m.wood("#8a3f22"), tip=0.014, bevel=0.004)
     s.fill(1.5)
-    s.look(brightness=1.5)
     s.background()
     s.remarks("Kitchen", appleLabel=label)
 
@@ -79,7 +78,6 @@ def sink(s, room):
     basin = room.sink
     s.camera(basin.point(0.03, -0.98, 1.6), basin.point(0, -0.22, 0.92), 36)
     s.fill(4)
-    s.look(brightness=1.3)
     s.background(without=basin.sponge)
     s.remarks("Kitchen", plates=basin.plates, drain=basin.drain, soap=room.soap)
     s.touch("taps", basin.taps, description="Description_Kitchen_Taps", onTap={"sounds": ["tapDry"]})

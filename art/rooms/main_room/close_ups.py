@@ -16,8 +16,8 @@ STATIC_SIZE, DIAL_SIZE, LEVEL_SIZE = (370, 295), (67, 65), (241, 40)
 POSITIONS = range(1, 13)
 
 
-def _pieces(s, wooden_box):
-    for number, piece in enumerate(wooden_box.pieces, 1):
+def _pieces(s, chest):
+    for number, piece in enumerate(chest.pieces, 1):
         s.cutout(f"piece{number}", piece.show())
         piece.hide()
 
@@ -38,7 +38,7 @@ def coffee_table(s, room):
 def guide(s, room):
     lit_by(room, "lamp", "pendant")
     s.face(room.coffee_table.guide, 0.4, 0.7, above=True)
-    s.look(brightness=2.2)
+    s.look(brightness=1.35)
     s.background()
     s.remarks("CoffeeTable", book=room.coffee_table.guide)
 
@@ -68,7 +68,7 @@ def _phone_table_in(s, table, light):
 def phone_table(s, room):
     table = room.phone_table
     lit_by(room, "lamp", "pendant", "nightLight")
-    room.lights["pendant"].power(26)
+    room.lights["pendant"].power(30)
     s.camera(table.point(-0.06, -1.3, 1.42), table.point(0, -0.25, 0.765), 39)
     _phone_table_in(s, table, "Light")
     s.touch("plug", table.socket, pad=4)
@@ -86,7 +86,7 @@ def dial(s, room):
     phone = room.phone_table.phone
     lit_by(room, "lamp", "pendant")
     s.face(phone.face, 0.255, 0.75, offset=(0.042, -0.005, 0))
-    s.fill(2.5, offset=(-0.45, 0.2, -0.2))
+    s.fill(2, WARM, offset=(-0.55, 0.1, -0.35))
     s.background(without=[phone.disc, phone.stop])
     s.remarks("Telephone", card=phone.card)
     s.touch("dialerPosition", phone.disc.point(), ignoredByTouch=True, ignoredByItems=True)
@@ -143,14 +143,14 @@ def television(s, room):
     tv = room.tv
     lit_by(room, "lamp", "pendant", "fill")
     s.face(tv, 480 * UNIT, 1.15)
-    s.look(brightness=0.7)
+    s.look(brightness=0.85)
     s.background(without=tv.knobs)
     glass = _tv_screen(s, tv)
     _tv_indicators(s, glass)
     with s.variant():
-        tv.button.paint(m.glow("#ff5a30", 1.0))
+        tv.button.paint(m.glow("#ff4a20", 0.3))
         s.picture("onButton", margin=6, touch=True)
     with s.variant():
-        tv.pilot.paint(m.glow("#70ff90", 1.5))
+        tv.pilot.paint(m.glow("#70ff90", 0.7))
         s.picture("onButtonClue", margin=8)
     _tv_dials(s, tv)

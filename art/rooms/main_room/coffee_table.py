@@ -1,46 +1,27 @@
 """The coffee table, the television guide and the wooden box."""
-import math
-
+import items
 from clues import main_room, motifs
+from items.keepsakes import STAR_RADIUS, star_outline
 from kit.model import *
 from .furniture import TEAK, open_book, pencil
 
-STAR, NOTCH = 0.078, 0.033
+RECESS = STAR_RADIUS + 0.002
 
 
-def _polar(radius, degrees):
-    return radius * math.sin(math.radians(degrees)), radius * math.cos(math.radians(degrees))
-
-
-def star(outer, inner):
-    return [_polar(inner if corner % 2 else outer, corner * 36) for corner in range(10)]
-
-
-def _star_key(at):
-    with group(at, (-90, 0, 68)) as key:
-        extrude((0, 0, 0.045), star(0.036, 0.017), 0.007, m.brass(), holes=[circle(0.007)], bevel=0.0015)
-        rod((0, -0.004, 0.03), (0, -0.004, -0.07), 0.0055, m.brass())
-        ring((0, -0.004, 0.015), 0.006, 0.003, m.brass())
-        extrude((0, -0.004, -0.075), star(0.014, 0.007), 0.018, m.brass(), FLAT, bevel=0.0006)
-    return key
-
-
-def _lid(lid, walnut):
+def _lid(chest, walnut):
     block(ORIGIN, (0.26, 0.2, 0.012), walnut)
-    extrude((0, 0, 0.012), rectangle(0.26, 0.2, corner=0.008), 0.01, walnut, FLAT, [star(STAR, NOTCH)], 0.0015)
-    extrude((0, 0, 0.012), star(STAR + 0.002, NOTCH + 0.001), 0.001, m.fabric("#17302f", weave=0.2), FLAT)
+    extrude((0, 0, 0.012), rectangle(0.26, 0.2, corner=0.008), 0.01, walnut, FLAT, [star_outline(RECESS)], 0.0015)
+    extrude((0, 0, 0.012), star_outline(RECESS + 0.002), 0.001, m.fabric("#17302f", weave=0.2), FLAT)
     extrude((0, 0, 0.0215), rectangle(0.238, 0.18), 0.001, m.brass(), FLAT, [rectangle(0.233, 0.175)])
     for x, y in rectangle(0.2, 0.142):
-        extrude((x, y, 0.0215), star(0.009, 0.004), 0.0012, m.brass(), FLAT, bevel=0.0003)
-    lid.pieces = []
-    for point in range(5):
-        rod((0, 0, 0.013), (*_polar(NOTCH, point * 72 + 36), 0.013), 0.0009, m.brass(), bevel=0)
-        with group((0, 0, 0.02), -72 * point) as piece:
-            kite = [(0, 0.001), _polar(NOTCH - 0.001, -35), (0, STAR - 0.002), _polar(NOTCH - 0.001, 35)]
-            extrude(ORIGIN, kite, 0.006, m.wood("#d6a860", grain=0.25), FLAT, bevel=0.0012)
-            cylinder((0, 0.034, 0.006), 0.004, 0.0008, m.brass(), bevel=0.0003)
-        lid.pieces.append(piece.hide())
-    sheet(ORIGIN, 0.11, clue(motifs.motif, "trefoil", "#dba428"), (90, 0, 0))
+        extrude((x, y, 0.0215), star_outline(0.009), 0.0012, m.brass(), FLAT, bevel=0.0003)
+    chest.pieces = []
+    for number, notch in enumerate(star_outline(RECESS)[1::2], 1):
+        rod((0, 0, 0.013), (*notch, 0.013), 0.0009, m.brass(), bevel=0)
+        with group((0, 0, 0.0205), scale=(1, 1, 0.45)) as piece:
+            items.wooden_piece(number)
+        chest.pieces.append(piece.hide())
+    sheet((0, 0.03, 0), 0.075, clue(motifs.motif, "trefoil", "#dba428"), (90, 0, 0))
 
 
 def wooden_box(at, turn):
@@ -52,7 +33,7 @@ def wooden_box(at, turn):
         for x, y in rectangle(0.244, 0.184):
             block((x, y, 0.012), (0.02, 0.02, 0.03), m.brass(), 0.003)
         props.plate((0, -0.1, 0.052), (0.04, 0.026), m.brass(), depth=0.002, screws=0.002)
-        whole.key = _star_key((0, 0, 0.058)).hide()
+        whole.key = items.star_key((0, 0, 0.056), -18).hide()
         with group((0, 0.1, 0.075)) as whole.lid, group((0, -0.1, 0)):
             _lid(whole, walnut)
     return whole

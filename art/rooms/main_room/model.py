@@ -66,8 +66,8 @@ def _north_wall(room):
     _bunting(-2.9, -1.2, 2.26)
     room.clock = furniture.wall_clock((-0.62, 0, 2.1), 0.13)
     with group() as room.drawings:
-        props.poster((-2.4, 0, 1.62), 0.36, clue(bedroom.crayon_drawing, 1), -4)
-        props.poster((-2.45, 0, 1.28), 0.32, clue(bedroom.crayon_drawing, 2), 5)
+        props.poster((-2.5, 0, 1.8), 0.36, clue(bedroom.crayon_drawing, 1), -4)
+        props.poster((-2.62, 0, 1.45), 0.32, clue(bedroom.crayon_drawing, 2), 5)
     props.switch((0.6, 0, 1.25), 1.1)
     props.stain((-1.8, 0, 0.4), 1.1, 0.9)
     room.standard_lamp = furniture.standard_lamp((-1.92, -0.4, 0), 30)
@@ -146,6 +146,7 @@ def main_room_model():
     furniture.rug((-0.55, 1.95, 0), (2.5, 1.7), 3)
     room.coffee_table = coffee_table((-0.55, 1.85, 0.008), 5)
     room.knitting = furniture.knitting((0.5, 2.15, 0.008))
+    room.armchair = furniture.seat((2.15, 1.35, 0), 1, "#55603c", -118)
     room.lights["pendant"] = props.pendant((0.25, 1.7, 2.7), 55, 0.27).light
     room.lights["corner"] = props.pendant((-1.5, -1.0, 2.7), 48, 0.25).light
     room.lights["fill"] = softbox((1.6, -2.2, 1.9), (-1, 2, 0.8), 26, COOL, 1.5)

@@ -1,6 +1,7 @@
 """The telephone on its table, with the night light and the magnifying glass."""
 import math
 
+import items
 from clues import main_room, motifs
 from kit.model import *
 from .furniture import pencil
@@ -21,7 +22,7 @@ def _dial(phone):
     for digit, bearing in BEARINGS.items():
         x, z = on_dial(bearing)
         numbers.text(520 + x * 10000, 520 - z * 10000, str(digit), 118)
-    cylinder(ORIGIN, DIAL_RADIUS + 0.004, 0.003, m.chrome(), FACING, 0.001, sides=96)
+    cylinder(ORIGIN, DIAL_RADIUS + 0.004, 0.003, m.steel(), FACING, 0.001, sides=96)
     sheet((0, -0.003, 0), 2 * DIAL_RADIUS, numbers)
     with group((0, -0.005, 0)) as phone.disc:
         holes = [circle(HOLE_RADIUS, on_dial(bearing)) for bearing in BEARINGS.values()]
@@ -31,7 +32,7 @@ def _dial(phone):
         phone.holes = {digit: group((on_dial(bearing)[0], 0, on_dial(bearing)[1])) for digit, bearing in BEARINGS.items()}
     with group((0, -0.009, 0), (0, FINGER_STOP + 14, 0)) as phone.stop:
         hook = [(0.003, -0.058), (-0.004, -0.058), (-0.003, -0.04), (0.003, -0.03), (0.001, -0.042)]
-        extrude(ORIGIN, hook, 0.0016, m.chrome(), bevel=0.0006)
+        extrude(ORIGIN, hook, 0.0016, m.brass(), bevel=0.0006)
 
 
 def telephone(at, turn):
@@ -58,44 +59,14 @@ def telephone(at, turn):
     return phone
 
 
-def _night_light(table):
-    """A crescent moon."""
-    outer = [(0.05 * math.cos(math.radians(a)), 0.05 * math.sin(math.radians(a))) for a in range(60, 331, 10)]
-    inner = [(0.02 + 0.04 * math.cos(math.radians(a)), 0.005 + 0.04 * math.sin(math.radians(a)))
-             for a in range(285, 99, -10)]
-    with group((0, -0.03, 0)) as table.night_light:
-        box((0, -0.012, 0), (0.055, 0.03, 0.06), m.plastic("cream"), 0.01)
-        extrude((0.01, -0.028, 0.02), outer + inner, 0.016, m.glow("#ffd58a", 3.5), bevel=0.002, scale=1.15)
-        table.night_light.shadowless()
-        table.glow = lamp((0, -0.11, 0.03), 1.3, (1, 0.7, 0.36), 0.03)
-
-
 def _socket(at, table):
     with props.plate(at, (0.1, 0.1), m.plastic("#cfc3a0"), depth=0.03) as table.socket:
         for x, z, size in ((0, 0.018, (0.007, 0.016)), (-0.018, -0.014, (0.014, 0.007)), (0.018, -0.014, (0.014, 0.007))):
             box((x, -0.03, z), (size[0], 0.002, size[1]), m.matt("black"), 0)
-        _night_light(table)
+        with group((0, -0.03, -0.005), scale=1.25) as table.night_light:
+            items.night_light(lit=True)
+            table.glow = lamp((0, -0.13, 0.07), 0.6, (1, 0.6, 0.3), 0.04)
     props.pipe([(at[0], at[1] - 0.012, at[2] - 0.05), (at[0], at[1] - 0.012, 0.1)], 0.009, m.steel(), 0.5)
-
-
-def _magnifying_glass(at, turn):
-    with group(at, turn) as whole:
-        ring((0, 0, 0.008), 0.042, 0.004, m.brass(), scale=(1, 1, 1.7))
-        ball((0, 0, 0.008), 0.041, m.glass("#d5ecf2", 0.22), (1, 1, 0.14))
-        rod((0.044, 0, 0.008), (0.066, 0, 0.008), 0.005, m.brass())
-        rod((0.064, 0, 0.008), (0.15, 0, 0.009), 0.007, m.plastic(), tip=0.009, bevel=0.004)
-    return whole
-
-
-def _pantry_key(at):
-    with group(at, 8) as key:
-        ring((-0.02, 0, 0.004), 0.015, 0.0035, m.chrome())
-        rod((-0.006, 0, 0.004), (0.075, 0, 0.004), 0.004, m.chrome())
-        extrude((0.05, 0, 0.002), [(0, 0), (0.02, 0), (0.02, -0.02), (0.013, -0.02), (0.013, -0.012), (0.007, -0.012),
-                                   (0.007, -0.02), (0, -0.02)], 0.004, m.chrome(), FLAT, bevel=0.0005)
-        tube([(-0.03, 0, 0.008), (-0.045, 0.006, 0.004), (-0.06, 0, 0.003)], 0.001, m.matt("red"))
-        sheet((-0.082, 0, 0.002), 0.052, clue(motifs.motif, "carrot", "#b5371f", "#efe3c4"), FLAT)
-    return key
 
 
 def phone_table(at):
@@ -118,11 +89,11 @@ def phone_table(at):
                 cylinder((0.14, -0.012, 0.003), 0.004, 0.001, m.matt("black"), FACING, 0)
                 box((0.14, -0.012, -0.004), (0.004, 0.001, 0.012), m.matt("black"), 0)
                 block((0, 0.15, -0.034), (0.4, 0.28, 0.04), m.fabric("#2c5a3c", weave=0.2))
-                table.key = _pantry_key((0.01, 0.085, 0.006)).hide()
+                table.key = items.key((0, 0.11, 0.006), 8).hide()
             with group((0, 0, 0.758)):
                 lathe((0.1, 0.02, 0), [(0.165, 0), (0.16, 0.0015), (0, 0.0015)], m.fabric("cream"), flutes=20, bevel=0)
                 table.phone = telephone((0.09, 0.02, 0.002), -6)
-                table.glass = _magnifying_glass((-0.2, -0.07, 0), 205)
+                table.glass = items.magnifying_glass((-0.21, -0.09, 0), 25)
                 table.pad = props.papers((-0.22, 0.1, 0), 2, width=0.1)
                 pencil((-0.24, 0.09, 0.003), 25, "mustard")
         _socket((-0.21, 0, 0.94), table)

@@ -2,6 +2,7 @@
 import math
 
 import answers
+import items
 from clues import main_room, motifs
 from kit.model import *
 from .furniture import TEAK
@@ -29,15 +30,6 @@ def _ticks():
     return scale
 
 
-def _knob(at):
-    with group(at) as knob:
-        lathe(ORIGIN, [(0.032, 0), (0.032, 0.004), (0.027, 0.006), (0.025, 0.018), (0, 0.018)], m.plastic("#d9c9a0"),
-              FACING, bevel=0.0015, flutes=24)
-        cylinder((0, -0.018, 0), 0.019, 0.002, m.brass(), FACING, 0.001)
-        box((0, -0.021, 0.014), (0.006, 0.004, 0.03), m.plastic("red"), 0.0015)
-    return knob
-
-
 def _controls(tv):
     box(_front(198, 0), (108 * UNIT, 0.004, 312 * UNIT), m.paint("#263b3c", 0.35, under="grey"))
     tv.knobs = []
@@ -46,7 +38,9 @@ def _controls(tv):
         sheet(_front(221, z - 8, 0.002), 27 * UNIT, clue(motifs.motif, name, "#efe3c4", None, False))
         cylinder(_front(DIAL_X, z), 0.02, 0.003, m.matt("black"), FACING)
         cylinder(_front(DIAL_X, z), 0.006, 0.014, m.brass(), FACING, sides=6)
-        tv.knobs.append(_knob(_front(DIAL_X, z, 0.003)))
+        with group(_front(DIAL_X, z, 0.003), scale=1.3) as knob:
+            items.dial(emblem=False)
+        tv.knobs.append(knob)
     mark = Canvas(40, 40, scale=4).circle(20, 21, 12, "cream", 3.5).rect(14, 4, 12, 14, "#8f2c1e")
     with group(_front(DIAL_X, POWER_HEIGHT)) as tv.power:
         box(ORIGIN, (0.07, 0.012, 0.052), m.chrome())
@@ -64,7 +58,7 @@ def _tube(tv):
         extrude((0, 0.011, 0), rectangle(388 * UNIT, 312 * UNIT), 0.014, m.plastic("#25211d", 0.4),
                 holes=[screen_outline()], bevel=0.004)
         tube([(x, -0.003, z) for x, z in (*screen_outline(4), screen_outline(4)[0])], 0.003, m.brass(), 0, 8)
-        surface(bulge, m.plastic("#3b4a45", 0.17))
+        surface(bulge, m.plastic("#2b3835", 0.2))
         picture = drawing.as_image(clue(main_room.tv_picture))
         tv.picture = surface(bulge, m.printed(picture, glow=0.9), (0, -0.001, 0)).hide()
 

@@ -57,6 +57,7 @@ def left(s, room):
 def symbol(s, room):
     lit_by(room, "lamp", "pendant")
     s.face(room.symbol, 1.15)
+    s.fill(14, WARM, offset=(-0.6, 0.25, -0.7))
     s.background()
     s.remarks("MainRoom", symbol=room.symbol)
 
@@ -65,6 +66,6 @@ def symbol(s, room):
 def calendar(s, room):
     lit_by(room, "corner", "desk")
     s.face(room.calendar, 0.68)
-    s.look(brightness=1.7)
+    s.fill(3, WARM)
     s.background()
     s.remarks("MainRoom", calendar=room.calendar)
