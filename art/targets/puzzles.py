@@ -1,0 +1,46 @@
+"""Writes puzzles.dat, and cuts each puzzle's preview from its scene. Run it again after retracing a scene."""
+import json
+
+from PIL import Image
+
+from hints import ANSWER_BUTTON, PUZZLES, text_key
+from kit.command import scene_table
+from kit.layout import HEIGHT, WIDTH, save_picture, with_suffix
+from paths import DATA, LAYOUTS, write_json
+
+PREVIEWS = LAYOUTS / "frontEnd/hints/puzzles/default"
+PREVIEW_SIZE = (128, 88)
+# How many units across a preview takes in: of a whole scene, and round one element.
+WIDE, CLOSE = 460, 290
+
+
+def _record(puzzle):
+    steps = []
+    for number, step in enumerate(puzzle.steps, 1):
+        steps.append({**step.test, "text": text_key(puzzle.id, number)})
+        if step.answer:
+            steps[-1].update(substep=text_key(puzzle.id, number, "_Answer"), substepButton=ANSWER_BUTTON)
+    return {"id": puzzle.id, "name": puzzle.id, "steps": steps}
+
+
+def _preview(folder, element):
+    records = [record for record in json.loads((folder / "scene.layout").read_text()) if "visual" in record]
+    picture = next(record["visual"]["path"] for record in records if "path" in record["visual"])
+    width = CLOSE if element else WIDE
+    height = width * PREVIEW_SIZE[1] / PREVIEW_SIZE[0]
+    middle = next(record["visual"] for record in records if record["name"] == element) if element else {"x": 0, "y": 0}
+    left = min(max(WIDTH / 2 + middle["x"] - width / 2, 0), WIDTH - width)
+    top = min(max(HEIGHT / 2 + middle["y"] - height / 2, 0), HEIGHT - height)
+    background = Image.open(with_suffix(folder / picture, "@2x"))
+    return background.crop([round(2 * edge) for edge in (left, top, left + width, top + height)])
+
+
+def build():
+    write_json(DATA / "puzzles.dat", {"default": [_record(puzzle) for puzzle in PUZZLES]})
+    folders = scene_table()["default"]["aliases"]
+    for number, puzzle in enumerate(PUZZLES, 1):
+        if puzzle.scene in folders:
+            save_picture(_preview(LAYOUTS / folders[puzzle.scene], puzzle.element), PREVIEWS / f"{number}.jpg",
+                         PREVIEW_SIZE)
+    if missing := [puzzle.scene for puzzle in PUZZLES if puzzle.scene not in folders]:
+        print("No preview, as these scenes are not built:", *missing)
