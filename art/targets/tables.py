@@ -1,12 +1,14 @@
 """Merges art/text/*.py, each with TEXTS = {"Key": ("English", "Deutsch")}, into the string tables.
 
-Also gives every scene built so far its sound areas.
+Also gives every scene built so far its sound areas and its name.
 """
 import importlib
 import sys
 
+from kit.command import SCENE_TABLE, scene_table
 from paths import ART, CONTENT, write_json
 from sound import places
+from text.areas import area_key
 
 LANGUAGES = (("en", "English"), ("de", "Deutsch"))
 
@@ -23,7 +25,14 @@ def all_texts():
     return texts
 
 
+def name_scenes():
+    table = scene_table()
+    table["default"]["names"] = {alias: area_key(folder) for alias, folder in table["default"]["aliases"].items()}
+    write_json(SCENE_TABLE, table)
+
+
 def build():
+    name_scenes()
     places.write_table()
     texts = all_texts()
     for column, (code, name) in enumerate(LANGUAGES):
