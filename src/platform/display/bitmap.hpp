@@ -19,6 +19,7 @@ struct Bitmap {
     std::string encodeJpeg(int quality = 92) const;
     /// Writes whole or not at all: JPEG for a name that ends in ".jpg" or ".jpeg", else PNG.
     bool save(const FilePath& file) const;
+    static bool namesJpeg(const FilePath& file);
 
     bool empty() const { return pixels.empty(); }
     /// Clear outside the bitmap.

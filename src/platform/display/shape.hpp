@@ -5,6 +5,7 @@
 namespace platform {
 
 class Picture;
+struct Quad;
 
 /// A rectangle, which may be rounded as far as a circle. The stroke is centred on its edge.
 class ShapeObject : public PaintedObject {
@@ -19,8 +20,8 @@ public:
     void draw(Canvas& canvas) const override;
 
 protected:
-    /// The picture that an image fill names, looked up once.
-    std::shared_ptr<const Picture> fillPicture() const;
+    /// Adds the quad with the fill. The picture of an image fill is looked up only once.
+    void drawFill(Canvas& canvas, Quad quad) const;
 
 private:
     Size size_;
@@ -55,7 +56,7 @@ namespace display {
 ShapeHandle newRect(Point centre, Size size);
 ShapeHandle newRoundedRect(Point centre, Size size, double cornerRadius);
 ShapeHandle newCircle(Point centre, double radius);
-/// The middle of the vertices' bounds is put at `centre`. Null with fewer than three vertices.
+/// The middle of the vertices' bounds is put at `centre`. Null when they enclose nothing.
 ShapeHandle newPolygon(Point centre, std::vector<Point> vertices);
 Handle<LineObject> newLine(Point from, Point to);
 

@@ -43,6 +43,7 @@ private:
     std::vector<Sequence> sequences_{Sequence{}};
     std::size_t sequence_ = 0;
     int frame_ = 1;
+    Size frameSize_;
     double elapsed_ = 0;
     Task ticker_;
 };

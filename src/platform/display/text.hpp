@@ -46,7 +46,7 @@ private:
     };
 
     void layOut();
-    void drawLines(Canvas& canvas, Point offset, Colour colour) const;
+    void drawLines(Canvas& canvas, Point offset, const Paint& paint) const;
 
     std::string text_;
     Font font_;

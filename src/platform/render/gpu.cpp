@@ -1,0 +1,255 @@
+#include "platform/render/gpu.hpp"
+
+#include <cmath>
+#include <ranges>
+
+namespace platform {
+namespace {
+
+// Returns whether every pixel was opaque.
+bool premultiply(Bitmap& bitmap) {
+    bool isOpaque = true;
+    for (std::uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+        if (pixel[3] == 255)
+            continue;
+        isOpaque = false;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+    }
+    return isOpaque;
+}
+
+void unpremultiply(Bitmap& bitmap) {
+    for (std::uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
+        for (int channel = 0; channel < 3 && pixel[3] != 0 && pixel[3] != 255; ++channel)
+            pixel[channel] = static_cast<std::uint8_t>(std::min(255, (pixel[channel] * 255 + pixel[3] / 2) / pixel[3]));
+    }
+}
+
+void setColour(const Program& program, std::string_view name, Colour colour, bool isAdditive) {
+    // Light without alpha adds to what lies beneath, under the one blend function that everything uses.
+    const double alpha = std::clamp(colour.alpha, 0.0, 1.0);
+    program.set(name, {colour.red * alpha, colour.green * alpha, colour.blue * alpha, isAdditive ? 0 : alpha});
+}
+
+void setFill(const Program& program, const Quad& quad) {
+    setColour(program, "u_colour", quad.fill.color1, quad.isAdditive);
+    setColour(program, "u_endColour", quad.fill.color2, quad.isAdditive);
+    switch (quad.fill.direction) {
+    case Gradient::Direction::Up: return program.set("u_cornerToBlend", {0, -1, 1});
+    case Gradient::Direction::Down: return program.set("u_cornerToBlend", {0, 1, 0});
+    case Gradient::Direction::Left: return program.set("u_cornerToBlend", {-1, 0, 1});
+    case Gradient::Direction::Right: return program.set("u_cornerToBlend", {1, 0, 0});
+    }
+}
+
+void setEdge(const Program& program, const Quad& quad) {
+    const Point scale = scaleOf(quad.toPixels);
+    const double mean = std::sqrt(scale.x * scale.y);
+    // Corners and strokes stretch with the object, so they are measured before an uneven scale.
+    const Point metric = quad.cornerRadius > 0 || quad.strokeWidth > 0 ? Point{mean, mean} : scale;
+    const Size size{quad.box.width() * metric.x, quad.box.height() * metric.y};
+    program.set("u_cornerToEdge", mapping(unitBox, Bounds::around({}, size)));
+    program.set("u_halfSize", {size.width / 2, size.height / 2});
+    program.set("u_radius", {std::clamp(quad.cornerRadius * mean, 0.0, std::min(size.width, size.height) / 2)});
+    program.set("u_halfStroke", {quad.strokeWidth * mean / 2});
+    program.set("u_overhang", {(quad.strokeWidth / 2 + 1 / scale.x) / quad.box.width(),
+                               (quad.strokeWidth / 2 + 1 / scale.y) / quad.box.height()});
+    setColour(program, "u_stroke", quad.stroke, quad.isAdditive);
+}
+
+void setParams(const Program& program, const Json& params) {
+    for (const auto& [name, value] : json::members(params))
+        program.set(name, value.is_number() ? std::vector{value.get<double>()} : json::list<double>(value));
+}
+
+// Upright boxes end on whole pixels, so that neighbours meet without a seam; only hairlines need their share of one.
+bool hasSmoothEdge(const Quad& quad) {
+    const Bounds pixels = quad.toPixels.apply(quad.box);
+    return !isUpright(quad.toPixels) || quad.cornerRadius > 0 || quad.strokeWidth > 0 ||
+           std::min(pixels.width(), pixels.height()) < 4;
+}
+
+bool covers(const Quad& quad, const Bounds& area) {
+    const Bounds drawn = grown(intersection(quad.toPixels.apply(quad.box), quad.clip), 0.49);
+    return intersection(drawn, area) == area;
+}
+
+Texture::Filter filterFor(const Transform& texelsToPixels) {
+    const auto isWhole = [](double value) { return std::abs(value - std::round(value)) < 0.01; };
+    const auto& [a, b, c, d, tx, ty] = texelsToPixels;
+    if (isUpright(texelsToPixels) && std::abs(a - 1) + std::abs(d - 1) < 1e-5 && isWhole(tx) && isWhole(ty))
+        return Texture::Filter::Nearest;
+    const Point scale = scaleOf(texelsToPixels);
+    return std::max(scale.x, scale.y) < 0.5 ? Texture::Filter::Mipmap : Texture::Filter::Linear;
+}
+
+// One direction of a blur: a frame that shows another through the blur's shader.
+Frame blurPass(Frame input, Point direction, double deviation) {
+    Frame pass{.width = input.width, .height = input.height, .area = input.area};
+    const Json params{{"direction", {direction.x, direction.y}}, {"deviation", std::max(deviation, 0.01)}};
+    pass.quads.push_back({.box = pass.area,
+                          .picture = std::make_shared<Picture>(std::move(input)),
+                          .shading = Shading{{EffectShaders::blurPass, params}},
+                          .clip = pass.area});
+    return pass;
+}
+
+void scissor(const Bounds& clip) {
+    const auto pixel = [](double value) { return static_cast<GLint>(std::lround(value)); };
+    glScissor(pixel(clip.xMin), pixel(clip.yMin), pixel(clip.xMax) - pixel(clip.xMin),
+              pixel(clip.yMax) - pixel(clip.yMin));
+}
+
+} // namespace
+
+Gpu::Gpu() {
+    glGenFramebuffers(1, &framebuffer_);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Bitmap Gpu::read(const Frame& frame) {
+    const auto texture = render(frame);
+    Bitmap bitmap(frame.width, frame.height);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    if (!texture->isOpaque)
+        unpremultiply(bitmap);
+    return bitmap;
+}
+
+Texture* Gpu::textureOf(const PictureRef& picture) {
+    auto& source = picture->source_;
+    if (const auto* painter = std::get_if<Picture::Painter>(&source))
+        source = upload((*painter)());
+    else if (const auto* frame = std::get_if<Frame>(&source))
+        source = render(*frame);
+    return std::get<std::shared_ptr<Texture>>(source).get();
+}
+
+std::shared_ptr<Texture> Gpu::upload(Bitmap bitmap) {
+    if (bitmap.empty())
+        return nullptr;
+    const bool isOpaque = premultiply(bitmap);
+    const auto texture = std::make_shared<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data());
+    texture->isOpaque = isOpaque;
+    return texture;
+}
+
+std::shared_ptr<Texture> Gpu::render(const Frame& frame) {
+    if (frame.blur != Point{}) {
+        Frame sharp = frame;
+        sharp.blur = {};
+        return render(blurPass(blurPass(std::move(sharp), {1, 0}, frame.blur.x), {0, 1}, frame.blur.y));
+    }
+    const auto texture = std::make_shared<Texture>(context_, frame.width, frame.height);
+    draw(frame, texture.get());
+    return texture;
+}
+
+void Gpu::draw(const Frame& frame, Texture* target) {
+    const std::vector<const Quad*> quads = prepare(frame);
+    glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
+    if (target) {
+        target->attach();
+        target->isOpaque = frame.background.alpha >= 1 ||
+                           (!quads.empty() && isOpaque(*quads.back()) && covers(*quads.back(), frame.area));
+    }
+    glViewport(0, 0, frame.width, frame.height);
+    glDisable(GL_SCISSOR_TEST);
+    const auto& [red, green, blue, alpha] = frame.background;
+    glClearColor(red * alpha, green * alpha, blue * alpha, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    // A window's rows count from the bottom.
+    const Transform toRows = target ? Transform{} : Transform{.d = -1, .ty = 1.0 * frame.height};
+    const Transform pixelsToClip = mapping({0, 0, 1.0 * frame.width, 1.0 * frame.height}, {-1, -1, 1, 1}) * toRows;
+    for (const Quad* quad : std::views::reverse(quads)) {
+        scissor(toRows.apply(quad->clip));
+        drawQuad(*quad, pixelsToClip);
+    }
+}
+
+std::vector<const Quad*> Gpu::prepare(const Frame& frame) {
+    std::vector<const Quad*> seen;
+    const auto isReady = [this](const PictureRef& picture) { return !picture || textureOf(picture); };
+    for (const Quad& quad : std::views::reverse(frame.quads)) {
+        if (!isReady(quad.picture) || !isReady(quad.mask) || (quad.shading && !isReady(quad.shading->second)))
+            continue;
+        seen.push_back(&quad);
+        if (isOpaque(quad) && covers(quad, frame.area))
+            break;
+    }
+    return seen;
+}
+
+bool Gpu::isOpaque(const Quad& quad) {
+    return std::min(quad.fill.color1.alpha, quad.fill.color2.alpha) >= 1 && !quad.mask && !quad.isAdditive &&
+           !hasSmoothEdge(quad) && (!quad.picture || textureOf(quad.picture)->isOpaque) &&
+           (!quad.shading || EffectShaders::get().find(quad.shading->effect.name)->keepsAlpha);
+}
+
+void Gpu::drawQuad(const Quad& quad, const Transform& pixelsToClip) {
+    const EffectShader* effect = quad.shading ? EffectShaders::get().find(quad.shading->effect.name) : nullptr;
+    const ShaderFeatures features{.hasPicture = quad.picture != nullptr,
+                                  .hasTint = !quad.picture || quad.isAdditive || quad.fill.color1 != colours::white,
+                                  .hasGradient = quad.fill.color1 != quad.fill.color2,
+                                  .hasSmoothEdge = hasSmoothEdge(quad),
+                                  .hasStroke = quad.strokeWidth > 0,
+                                  .hasMask = quad.mask != nullptr,
+                                  .effect = effect ? effect->fragment : ""};
+    const Program* program = programFor(features);
+    if (!program)
+        return;
+    program->use();
+    if (effect) {
+        setParams(*program, effect->defaults);
+        setParams(*program, quad.shading->effect.params);
+    }
+    program->set("u_cornerToClip", pixelsToClip * quad.toPixels * mapping(unitBox, quad.box));
+    setFill(*program, quad);
+    if (features.hasSmoothEdge)
+        setEdge(*program, quad);
+    bindPictures(quad, *program);
+    isOpaque(quad) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+void Gpu::bindPictures(const Quad& quad, const Program& program) {
+    const Transform cornerToPixels = quad.toPixels * mapping(unitBox, quad.box);
+    if (quad.picture) {
+        const Size size = quad.picture->size;
+        const Transform texelsToCorner = mapping(quad.part, unitBox) * mapping({0, 0, size.width, size.height}, unitBox);
+        const Texture::Filter filter = filterFor(cornerToPixels * texelsToCorner);
+        // An effect may read between the texels.
+        textureOf(quad.picture)->bind(0, quad.shading ? std::max(filter, Texture::Filter::Linear) : filter);
+        program.set("u_cornerToPicture", mapping(unitBox, quad.part));
+        program.set("sourceSize", {size.width, size.height});
+    }
+    if (quad.mask) {
+        textureOf(quad.mask)->bind(1, Texture::Filter::Linear);
+        program.set("u_mask", {1});
+        program.set("u_cornerToMask", quad.pixelsToMask * cornerToPixels);
+    }
+    if (quad.shading)
+        program.set("time", {quad.shading->seconds});
+    if (quad.shading && quad.shading->second) {
+        textureOf(quad.shading->second)->bind(2, Texture::Filter::Linear);
+        program.set("second", {2});
+    }
+}
+
+const Program* Gpu::programFor(const ShaderFeatures& features) {
+    const auto [entry, isNew] = programs_.try_emplace(features);
+    if (isNew)
+        entry->second = Program::link(ShaderFeatures::vertexSource(), features.fragmentSource());
+    if (entry->second)
+        return &*entry->second;
+    // An effect that does not compile leaves the picture as it is.
+    ShaderFeatures plain = features;
+    plain.effect.clear();
+    return features.effect.empty() ? nullptr : programFor(plain);
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/render/pictures.hpp"
+
+#include "platform/base/log.hpp"
+#include "platform/display/stage.hpp"
+#include "platform/render/picture_header.hpp"
+
+#include <sys/stat.h>
+
+#include <array>
+#include <cmath>
+
+namespace platform {
+
+Pictures::Variant Pictures::variantOf(const FilePath& file) {
+    using Order = std::array<int, 3>;
+    const std::string_view wanted = display::imageSuffix();
+    const Order scales = wanted == "@4x" ? Order{4, 2, 1} : wanted == "@2x" ? Order{2, 1, 4} : Order{1, 2, 4};
+    const std::size_t dot = file.name.size() - std::filesystem::path(file.name).extension().string().size();
+    for (const int scale : scales) {
+        FilePath variant = file;
+        if (scale > 1)
+            variant.name.insert(dot, fmt::format("@{}x", scale));
+        if (files::exists(variant))
+            return {variant, 1.0 * scale};
+    }
+    return {file};
+}
+
+PictureRef Pictures::open(const FilePath& file) {
+    const auto path = files::resolve(file);
+    if (!path)
+        return nullptr;
+    struct stat status {};
+    if (::stat(path->c_str(), &status) != 0) {
+        logWarning("there is no picture {}", file.name);
+        return nullptr;
+    }
+    FileKey key{*path, status.st_ino, status.st_size, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
+    if (PictureRef known = files_.find(key))
+        return known;
+    const auto size = readPictureSize(*path);
+    if (!size) {
+        logWarning("the picture {} is broken or too large", file.name);
+        return nullptr;
+    }
+    const auto picture = std::make_shared<Picture>(*size, [file] { return Bitmap::load(file).value_or(Bitmap{}); });
+    return files_.add(std::move(key), picture, size->width * size->height);
+}
+
+Pictures::Lettering Pictures::lettering(const Font& font, const std::string& line) {
+    // Accents and slanted letters reach beyond a line's measures.
+    const double margin = std::ceil(font.size() / 4) + 1;
+    const Point baseline{margin, margin + std::ceil(font.ascent())};
+    std::pair key{font, line};
+    PictureRef picture = lines_.find(key);
+    if (!picture) {
+        const Size size{std::min<double>(std::ceil(font.width(line)) + 2 * margin, maxPictureSide),
+                        baseline.y + std::ceil(font.descent()) + margin};
+        picture = std::make_shared<Picture>(size, [=] {
+            Bitmap bitmap(static_cast<int>(size.width), static_cast<int>(size.height));
+            font.draw(bitmap, line, baseline, colours::white);
+            return bitmap;
+        });
+        lines_.add(std::move(key), picture, size.width * size.height);
+    }
+    return {picture, {-baseline.x, -baseline.y, picture->size.width - baseline.x, picture->size.height - baseline.y}};
+}
+
+PictureRef Pictures::layer(Frame frame) {
+    const auto known = std::ranges::find(layers_, frame, &Layer::frame);
+    if (known != layers_.end()) {
+        known->isUsed = true;
+        return known->picture;
+    }
+    const auto picture = std::make_shared<Picture>(frame);
+    layers_.push_back({std::move(frame), picture});
+    return picture;
+}
+
+void Pictures::dropUnusedLayers() {
+    std::erase_if(layers_, [](const Layer& layer) { return !layer.isUsed; });
+    for (Layer& layer : layers_)
+        layer.isUsed = false;
+}
+
+} // namespace platform

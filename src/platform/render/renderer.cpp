@@ -1,0 +1,42 @@
+#include "platform/render/renderer.hpp"
+
+#include "platform/display/stage.hpp"
+#include "platform/host/window.hpp"
+#include "platform/render/canvas.hpp"
+#include "platform/render/gpu.hpp"
+
+namespace platform {
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+bool Renderer::present() {
+    Frame frame = windowFrame();
+    if (frame == shown_)
+        return false;
+    gpu().drawToWindow(frame);
+    Window::get().swap();
+    shown_ = std::move(frame);
+    return true;
+}
+
+Frame Renderer::windowFrame() {
+    const Size pixels = Window::get().pixels();
+    Frame frame = frameFor({0, 0, pixels.width, pixels.height}, 1);
+    frame.area = Window::get().contentArea();
+    frame.background = colours::black;
+    frame.quads.reserve(shown_.quads.size());
+    Canvas(frame, display::contentBounds()).add(*Stage::get().root);
+    pictures_.dropUnusedLayers();
+    return frame;
+}
+
+Gpu& Renderer::gpu() {
+    if (!gpu_) {
+        Window::get().open();
+        gpu_ = std::make_unique<Gpu>();
+    }
+    return *gpu_;
+}
+
+} // namespace platform
