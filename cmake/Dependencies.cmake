@@ -5,7 +5,7 @@ find_package(fmt REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(nlohmann_json REQUIRED)
 
-pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf fontconfig glesv2)
+pkg_check_modules(graphics REQUIRED IMPORTED_TARGET sdl2 SDL2_image freetype2 harfbuzz fontconfig glesv2)
 pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(video REQUIRED IMPORTED_TARGET theoradec vorbis ogg)
 pkg_check_modules(network REQUIRED IMPORTED_TARGET libcurl libcrypto)

@@ -1,5 +1,7 @@
 #include "platform/display/group.hpp"
 
+#include "platform/render/canvas.hpp"
+
 #include <algorithm>
 
 namespace platform {
@@ -44,7 +46,10 @@ Bounds GroupObject::localBounds() const {
     return all.value_or(Bounds{});
 }
 
-void GroupObject::draw(Canvas&) const {}
+void GroupObject::draw(Canvas& canvas) const {
+    for (const Visual& child : children_)
+        canvas.add(*child);
+}
 
 void GroupObject::detach(DisplayObject& child) {
     child.parent_ = nullptr;

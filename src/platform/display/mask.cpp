@@ -1,5 +1,6 @@
 #include "platform/display/mask.hpp"
 
+#include "platform/display/display_object.hpp"
 #include "platform/render/frame.hpp"
 
 namespace platform {
@@ -11,6 +12,17 @@ Mask::Mask(Bitmap bitmap)
 std::shared_ptr<const Mask> Mask::load(const FilePath& file) {
     auto bitmap = Bitmap::load(file);
     return bitmap ? std::make_shared<Mask>(std::move(*bitmap)) : nullptr;
+}
+
+Transform Mask::placementOn(const DisplayObject& object) {
+    return Transform::placement({object.maskX, object.maskY}, 0, object.maskScaleX, object.maskScaleY);
+}
+
+bool Mask::letsThrough(const DisplayObject& object, Point local) {
+    if (!object.mask)
+        return true;
+    const auto toMask = placementOn(object).inverse();
+    return toMask && object.mask->isOpenAt(toMask->apply(local));
 }
 
 Bounds Mask::bounds() const {

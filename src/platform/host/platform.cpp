@@ -4,7 +4,10 @@
 #include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
 #include "platform/host/device.hpp"
+#include "platform/host/event_loop.hpp"
+#include "platform/host/window.hpp"
 #include "platform/input/input.hpp"
+#include "platform/render/renderer.hpp"
 
 namespace platform {
 namespace {
@@ -29,6 +32,8 @@ struct Platform::Services {
     Device device{options.device};
     FileSystem files{checkedDirectories(options)};
     Clock clock;
+    Window window{options};
+    Renderer renderer;
     Stage stage{{static_cast<double>(options.width), static_cast<double>(options.height)}};
     InputRouter input;
 
@@ -54,6 +59,10 @@ void Platform::step(double delta) {
         services_->clock.advance(delta);
     if (services_->device.exit != Device::Exit::No)
         exit();
+}
+
+void Platform::run() {
+    EventLoop(*this).run();
 }
 
 void Platform::suspend() {

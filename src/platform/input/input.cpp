@@ -1,5 +1,6 @@
 #include "platform/input/input.hpp"
 
+#include "platform/display/mask.hpp"
 #include "platform/display/stage.hpp"
 
 #include <algorithm>
@@ -18,6 +19,8 @@ void collectHits(const Visual& object, Point point, std::vector<Visual>& hits) {
     if (!toLocal || !(object->isHitTestable || (object->isVisible && object->alpha > 0)))
         return;
     const Point local = toLocal->apply(point);
+    if (!Mask::letsThrough(*object, local))
+        return;
     if (const GroupObject* group = object->asGroup()) {
         if (const auto clip = group->clip(); !clip || clip->contains(local)) {
             for (const Visual& child : std::views::reverse(group->children()))

@@ -51,7 +51,8 @@ void Canvas::add(const DisplayObject& object, const Transform& placement) {
     state_.alpha = alpha;
     state_.toPixels = toPixels;
     if (object.mask)
-        masked(object.mask->picture(), object.mask->bounds(), object.maskPlacement(), [&] { addWithEffect(object); });
+        masked(object.mask->picture(), object.mask->bounds(), Mask::placementOn(object),
+               [&] { addWithEffect(object); });
     else
         addWithEffect(object);
     state_ = outer;
@@ -69,7 +70,8 @@ void Canvas::addWithEffect(const DisplayObject& object) {
         result.shading = {effect, shader->isTimeDependent ? Clock::now() / 1000 : 0};
     else
         return addClipped(object);
-    result.picture = layer(result.box, [&] { addClipped(object); }, blur);
+    result.picture = layer(
+        result.box, [&] { addClipped(object); }, blur);
     if (result.picture)
         quad(std::move(result));
 }
@@ -87,7 +89,7 @@ void Canvas::addClipped(const DisplayObject& object) {
     }
 }
 
-void Canvas::quad(Quad quad) {
+void Canvas::quad(Quad quad, const Transform& placement) {
     quad.fill.color1.alpha *= state_.alpha;
     quad.fill.color2.alpha *= state_.alpha;
     quad.stroke.alpha *= state_.alpha;
@@ -95,10 +97,10 @@ void Canvas::quad(Quad quad) {
         quad.strokeWidth = 0;
     if (quad.strokeWidth == 0 && !(std::max(quad.fill.color1.alpha, quad.fill.color2.alpha) > faintest))
         return;
-    const Bounds extent = state_.toPixels.apply(grown(quad.box, quad.strokeWidth / 2));
+    quad.toPixels = state_.toPixels * placement;
+    const Bounds extent = quad.toPixels.apply(grown(quad.box, quad.strokeWidth / 2));
     if (!hasArea(extent) || !hasArea(intersection(extent, state_.clip)))
         return;
-    quad.toPixels = state_.toPixels;
     quad.clip = state_.clip;
     quad.mask = state_.mask;
     quad.pixelsToMask = state_.pixelsToMask;
@@ -106,10 +108,8 @@ void Canvas::quad(Quad quad) {
 }
 
 void Canvas::segment(Point from, Point to, double width, Colour colour) {
-    const Transform outer = state_.toPixels;
-    state_.toPixels = outer * Transform::placement(from, toDegrees(std::atan2(to.y - from.y, to.x - from.x)), 1, 1);
-    quad({.box = grown({0, 0, distance(from, to), 0}, width / 2), .fill = {colour, colour}, .cornerRadius = width / 2});
-    state_.toPixels = outer;
+    quad({.box = grown({0, 0, distance(from, to), 0}, width / 2), .fill = {colour, colour}, .cornerRadius = width / 2},
+         Transform::placement(from, toDegrees(std::atan2(to.y - from.y, to.x - from.x)), 1, 1));
 }
 
 void Canvas::text(const Font& font, const std::string& line, Point baseline, const Gradient& fill) {

@@ -18,7 +18,7 @@ public:
     void add(const DisplayObject& object);
     void add(const DisplayObject& object, const Transform& placement);
 
-    void quad(Quad quad);
+    void quad(Quad quad, const Transform& placement = {});
     /// A straight stroke with round ends.
     void segment(Point from, Point to, double width, Colour colour);
     void text(const Font& font, const std::string& line, Point baseline, const Gradient& fill);

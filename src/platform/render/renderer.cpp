@@ -31,6 +31,10 @@ Frame Renderer::windowFrame() {
     return frame;
 }
 
+Bitmap Renderer::read(const Frame& frame) {
+    return gpu().read(frame);
+}
+
 Gpu& Renderer::gpu() {
     if (!gpu_) {
         Window::get().open();

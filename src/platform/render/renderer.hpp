@@ -21,7 +21,7 @@ public:
 
     /// The display tree as the window would show it now.
     Frame windowFrame();
-    Bitmap read(const Frame& frame) { return gpu().read(frame); }
+    Bitmap read(const Frame& frame);
 
 private:
     Gpu& gpu();
