@@ -26,5 +26,6 @@ GAME = {
 
 
 def build():
+    write_json(DATA / "gameObjects.dat", {"default": {"radio": {}, "walkieTalkie": {}}})
     write_json(RESOURCES / "game" / "config", CONFIG)
     write_json(DATA / "game.dat", {"default": GAME})

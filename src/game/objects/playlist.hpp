@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/audio/audio.hpp"
+
+namespace game {
+
+/// One of the radio's programmes: its tracks follow one another for ever, on a channel of its own.
+class Playlist {
+public:
+    /// From its record and the table of handles in "radio.dat".
+    Playlist(const std::string& key, const platform::Json& record, const platform::Json& handles);
+
+    /// Starts, silent, with the track that it had reached, unless it is playing.
+    void start();
+    bool isPlaying() const { return platform::audio::isChannelPlaying(channel_); }
+    void setVolume(double level) const { platform::audio::setVolume(channel_, level); }
+
+    /// Language keys.
+    const std::string& name() const { return name_; }
+    std::optional<std::string> trackName() const;
+
+private:
+    struct Track {
+        std::string name;
+        std::optional<std::string> path;
+        platform::SoundHandle stream;
+    };
+
+    int storedIndex() const;
+    bool hasTrack(int index) const { return index >= 1 && index <= std::ssize(tracks_); }
+    bool play(int index);
+    void playOrStartOver(int index);
+    void advance();
+
+    std::string indexFlag_;
+    std::string name_;
+    int channel_;
+    std::vector<Track> tracks_;
+    /// From 1.
+    std::optional<int> index_;
+    platform::Scope scope_;
+};
+
+} // namespace game
