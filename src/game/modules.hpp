@@ -1,0 +1,15 @@
+#pragma once
+
+#include "adventure/modules.hpp"
+#include "game/prelude.hpp"
+
+namespace game {
+
+/// All of this game's code, as the engine takes it.
+Modules modules();
+
+// Each area's table is in its own "scripts.cpp".
+ScriptTable stairsScripts();
+ScriptTable corridor1Scripts();
+
+} // namespace game

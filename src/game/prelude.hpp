@@ -1,0 +1,9 @@
+#pragma once
+
+#include "adventure/prelude.hpp"
+
+namespace game {
+
+using namespace adventure;
+
+} // namespace game
