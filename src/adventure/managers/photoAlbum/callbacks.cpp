@@ -4,6 +4,11 @@ namespace adventure::Callbacks {
 
 void PhotoAlbum_Load() {}
 void PhotoAlbum_Save() {}
+void PhotoAlbum_Open() {}
+void PhotoAlbum_Toggle() {}
+int PhotoAlbum_GetPhotoCount() {
+    return 0;
+}
 bool PhotoAlbum_IsOpen() {
     return {};
 }
