@@ -9,6 +9,8 @@ namespace platform::rng {
 void seed(std::uint64_t value);
 /// From `low` to `high`, both included, in whichever order they are given.
 int integer(int low, int high);
+/// The same, but never `last` while there is another.
+int otherThan(int last, int low, int high);
 /// From `low` up to `high`.
 double real(double low = 0, double high = 1);
 

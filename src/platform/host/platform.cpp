@@ -1,5 +1,6 @@
 #include "platform/host/platform.hpp"
 
+#include "platform/audio/mixer.hpp"
 #include "platform/base/random.hpp"
 #include "platform/display/stage.hpp"
 #include "platform/files/files.hpp"
@@ -7,6 +8,10 @@
 #include "platform/host/event_loop.hpp"
 #include "platform/host/window.hpp"
 #include "platform/input/input.hpp"
+#include "platform/native/plugins.hpp"
+#include "platform/native/system.hpp"
+#include "platform/net/web_client.hpp"
+#include "platform/physics/world.hpp"
 #include "platform/render/renderer.hpp"
 
 namespace platform {
@@ -34,8 +39,13 @@ struct Platform::Services {
     Clock clock;
     Window window{options};
     Renderer renderer;
+    audio::Mixer mixer{options.headless};
+    network::WebClient web{options.headless};
+    SystemRequests system{options.headless};
+    Plugins plugins;
     Stage stage{{static_cast<double>(options.width), static_cast<double>(options.height)}};
     InputRouter input;
+    physics::World physics;
 
     explicit Services(Options given) : options(std::move(given)) {}
 };
