@@ -88,7 +88,12 @@ struct GameNetwork : Recorder<GameNetworkPlugin> {
     std::string getAppId() override { return "recorded-app"; }
 };
 
-struct DeviceId : DeviceIdPlugin {
+struct DeviceId : Recorder<DeviceIdPlugin> {
+    using Recorder::Recorder;
+    bool setOptOut(bool optOut) override {
+        note("setOptOut", optOut);
+        return true;
+    }
     std::string getValue() override { return "recorded-device"; }
 };
 
@@ -106,7 +111,7 @@ RecordingPlugins::RecordingPlugins() {
     plugins.unityAds = std::make_shared<Adverts>(*this, "unityAds");
     plugins.gameCentre = std::make_shared<GameNetwork>(*this, "gameCentre");
     plugins.googlePlayGames = std::make_shared<GameNetwork>(*this, "googlePlayGames");
-    plugins.deviceId = std::make_shared<DeviceId>();
+    plugins.deviceId = std::make_shared<DeviceId>(*this, "deviceId");
 }
 
 } // namespace platform::test

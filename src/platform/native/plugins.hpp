@@ -56,6 +56,7 @@ class DeviceIdPlugin {
 public:
     virtual ~DeviceIdPlugin() = default;
     virtual std::string getValue() = 0;
+    virtual bool setOptOut(bool optOut) = 0;
 };
 
 /// The outside services of this run. Each is null unless the host has put one in.

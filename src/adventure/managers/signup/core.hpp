@@ -1,6 +1,9 @@
 #pragma once
 
 #include "adventure/manager.hpp"
+#include "adventure/managers/network/server_settings.hpp"
+#include "adventure/managers/signup/callbacks.hpp"
+#include "platform/base/scope.hpp"
 
 namespace adventure::managers {
 
@@ -8,6 +11,14 @@ namespace adventure::managers {
 class Signup : public ManagerOf<Signup> {
 public:
     Signup() : ManagerOf("signup") {}
+
+    void submit(const SignupFields& fields, SignupListener onDone);
+
+    /// The site's base address; without one nothing is sent.
+    std::string server = ServerSettings::configured().signupServer;
+
+private:
+    Scope scope_;
 };
 
 } // namespace adventure::managers
