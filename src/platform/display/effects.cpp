@@ -16,13 +16,13 @@ public:
     Bounds localBounds() const override { return display::contentBounds(); }
 
     void draw(Canvas& canvas) const override {
-        constexpr Point glowReach{3.5, 3.5};
+        constexpr Point glowReach{5, 5};
         const Bounds screen = localBounds();
         const auto drawContent = [&] { GroupObject::draw(canvas); };
         const PictureRef content = canvas.layer(screen, drawContent);
         if (!content)
             return;
-        const PictureRef glow = canvas.layer(screen, [&] { canvas.quad({.box = screen, .picture = content}); }, glowReach);
+        const PictureRef glow = canvas.layer(screen, drawContent, glowReach);
         const PictureRef tube = canvas.layer(screen, [&] {
             canvas.quad({.box = screen, .picture = content, .shading = Shading{{EffectShaders::tube}, 0, glow}});
         });

@@ -82,22 +82,23 @@ vec4 effect(vec2 uv) {
     return sum / total;
 })";
 
-// `second` is a blurred copy of the source. The scan lines dim bright strokes least, as a wider beam would.
+// `second` is a blurred copy of the source. Two samples make both the colour fringes and the beam's width. The scan
+// lines run straight, since bent ones would beat against the window's rows.
 constexpr const char* tubeFragment = R"(
 vec4 effect(vec2 uv) {
     vec2 centred = uv * 2.0 - 1.0;
     float radius = dot(centred, centred);
     vec2 bent = 0.5 + 0.5 * centred * (0.98 + 0.035 * radius);
-    vec2 fringe = vec2(0.0004 + 0.0008 * centred.x, 0.0006 * centred.y);
-    vec4 colour = texture(source, bent);
-    colour.r = texture(source, bent + fringe).r;
-    colour.b = texture(source, bent - fringe).b;
+    vec2 fringe = vec2(0.0002 + 0.0005 * centred.x, 0.001);
+    vec4 early = texture(source, bent + fringe);
+    vec4 late = texture(source, bent - fringe);
+    vec4 colour = vec4(early.r, max(early.g, late.g), late.b, max(early.a, late.a));
 
     float lines = min(240.0, sourceSize.y / 3.0);
-    float gap = smoothstep(0.0, 0.5, abs(fract(bent.y * lines) - 0.5));
-    colour.rgb += colour.a * vec3(0.012, 0.03, 0.022);
-    colour.rgb *= 1.15 - gap * (0.55 - 0.28 * max(colour.r, colour.g));
-    colour.rgb += 0.55 * texture(second, bent).rgb;
+    float gap = smoothstep(0.0, 0.5, abs(fract(uv.y * lines) - 0.5));
+    colour.rgb += colour.a * vec3(0.014, 0.04, 0.028);
+    colour.rgb *= 1.15 - gap * (0.55 - 0.3 * max(colour.r, colour.g));
+    colour.rgb += 0.8 * texture(second, bent).rgb;
     colour.rgb *= 1.0 - 0.16 * radius * radius;
     return colour;
 })";

@@ -1,0 +1,125 @@
+#include "drawing_test.hpp"
+
+#include "platform/display/mask.hpp"
+#include "platform/input/input.hpp"
+#include "platform/render/renderer.hpp"
+
+namespace platform::test {
+namespace {
+
+using Shapes = DrawingTest;
+
+constexpr Colour grey{0.5, 0.5, 0.5};
+const std::vector<Point> cup{{0, 0}, {20, 0}, {20, 40}, {40, 40}, {40, 0}, {60, 0}, {60, 60}, {0, 60}};
+
+bool isHit(const Visual& object, Point at) {
+    return input::pathAt(at).front() == object;
+}
+
+TEST_F(Shapes, AreFilledStrokedAndSmooth) {
+    const auto framed = box({50, 50}, {40, 40}, red);
+    framed->strokeWidth = 4;
+    framed->stroke = blue;
+    display::newCircle({150.5, 50.5}, 30);
+    box({250, 50}, {80, 20}, Gradient{red, blue, Gradient::Direction::Left});
+    box({350, 50}, {20, 80}, Gradient{red, blue, Gradient::Direction::Up});
+    display::newPolygon({50.5, 150}, cup);
+    const auto line = display::newLine({120, 120}, {180, 120});
+    line->append({180, 180});
+    line->strokeWidth = 6;
+    box({250, 150}, {80, 10}, green)->rotation = 45;
+    box({350.5, 150}, {0.5, 40}, white);
+    box({50, 250}, {40, 20}, ImagePaint{written("fill.png", stripes({green, blue}))});
+
+    expectPixels({{"fill", {50, 50}, red},
+                  {"inner half of the stroke", {31, 50}, blue},
+                  {"the stroke's square corner", {28, 28}, blue},
+                  {"beyond the stroke", {27, 50}, black},
+                  {"circle", {170, 70}, white},
+                  {"beside the circle", {173, 73}, black},
+                  {"the circle's edge", {180, 50}, grey},
+                  {"start of a leftward gradient", {289, 50}, red},
+                  {"its middle", {250, 50}, {0.5, 0, 0.5}},
+                  {"end of an upward gradient", {350, 10}, blue},
+                  {"polygon", {30, 130}, white},
+                  {"its hollow", {50, 130}, black},
+                  {"its edge", {20, 150}, grey},
+                  {"second segment", {182, 150}, white},
+                  {"an open line is not closed", {150, 150}, black},
+                  {"turned clockwise", {270, 170}, green},
+                  {"not the other way", {270, 130}, black},
+                  {"hairline", {350, 150}, grey},
+                  {"image fill", {65, 250}, blue}});
+}
+
+TEST_F(Shapes, AreHitOnlyWhereTheyAre) {
+    const auto circle = display::newCircle({100, 100}, 30);
+    const auto polygon = display::newPolygon({200, 100}, cup);
+    EXPECT_TRUE(isHit(circle, {120, 120}));
+    EXPECT_FALSE(isHit(circle, {125, 125}));
+    EXPECT_TRUE(isHit(polygon, {180, 80}));
+    EXPECT_FALSE(isHit(polygon, {200, 80}));
+    EXPECT_FALSE(display::newPolygon({}, {{0, 0}, {5, 0}, {9, 0}}));
+}
+
+TEST_F(Shapes, GroupsFadeAndContainersClip) {
+    const auto group = display::newGroup();
+    group->alpha = 0.5;
+    group->insert(box({50, 50}, {20, 20}, red.withAlpha(0.5)));
+    for (const double degrees : {0, 45}) {
+        const auto container = display::newContainer({40, 40});
+        container->setPosition({150 + 2 * degrees, 50});
+        container->rotation = degrees;
+        container->insert(box({}, {200, 200}, green));
+    }
+    expectPixels({{"alphas multiply", {50, 50}, {0.25, 0, 0}},
+                  {"inside", {169, 69}, green},
+                  {"clipped", {170, 50}, black},
+                  {"tip of the turned container", {264, 50}, green},
+                  {"clipped by its slanted side", {258, 68}, black}});
+}
+
+TEST_F(Shapes, MasksLimitWhatIsSeenAndHitAndMayNest) {
+    const auto mask = Mask::load(written("mask.png", stripes({white, black})));
+    const auto shape = box({100, 100}, {200, 200}, red);
+    shape->mask = mask;
+    shape->maskX = 20;
+    shape->maskScaleX = shape->maskScaleY = 4;
+    expectPixels({{"white", {90, 100}, red}, {"black", {140, 100}, black}, {"around it", {70, 100}, black}});
+    EXPECT_TRUE(isHit(shape, {90, 100}));
+    EXPECT_FALSE(isHit(shape, {140, 100}));
+    EXPECT_FALSE(isHit(shape, {70, 100}));
+
+    const auto group = display::newGroup();
+    group->insert(shape);
+    group->mask = mask;
+    group->maskX = 140;
+    group->maskY = 100;
+    group->maskScaleX = group->maskScaleY = 4;
+    expectPixels({{"both", {110, 100}, red}, {"inner only", {90, 100}, black}, {"outer only", {130, 100}, black}});
+}
+
+TEST_F(Shapes, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
+    Renderer& renderer = Renderer::get();
+    const auto shape = box({50, 50}, {20, 20}, red);
+    shape->effect = Effect::gaussianBlur(10, 140);
+    const auto unseen = box({90, 50}, {20, 20}, white);
+    unseen->alpha = 0.01;
+    const auto faint = box({90, 90}, {20, 20}, white.withAlpha(0.01));
+    EXPECT_TRUE(renderer.present());
+
+    shape->toFront();
+    unseen->x += 5;
+    faint->x += 5;
+    box({900, 50}, {20, 20}, white);
+    pilot->frames(3);
+    EXPECT_FALSE(renderer.present());
+
+    shape->fill = blue;
+    EXPECT_TRUE(renderer.present());
+    renderer.invalidate();
+    EXPECT_TRUE(renderer.present());
+}
+
+} // namespace
+} // namespace platform::test
