@@ -71,21 +71,30 @@ public:
         const Bounds box = localBounds();
         if (!hasArea(box))
             return;
-        const Frame pixels = frameFor(box, canvas.density(box));
+        // A clear margin lets the sides that lie on the bounds fade out like the others.
+        const double density = canvas.density(box);
+        const Bounds padded = grown(box, 1 / density);
+        const Frame pixels = frameFor(padded, density);
         if (!coverage_ || coverage_->size != pixels.area.size()) {
-            coverage_ = std::make_shared<Picture>(pixels.area.size(), [outline = outline_, pixels] {
-                return coverageOf(outline, pixels.width, pixels.height);
-            });
+            coverage_ = std::make_shared<Picture>(pixels.area.size(),
+                                                  [outline = outlineIn(mapping(padded, unitBox).apply(box)), pixels] {
+                                                      return coverageOf(outline, pixels.width, pixels.height);
+                                                  });
         }
-        canvas.masked(coverage_, box, {}, [&] { drawFill(canvas, {.box = box}); });
-        const Transform toLocal = mapping(unitBox, box);
-        for (std::size_t i = 0; i < outline_.size() && strokeWidth > 0; ++i) {
-            const Point next = outline_[(i + 1) % outline_.size()];
-            canvas.segment(toLocal.apply(outline_[i]), toLocal.apply(next), strokeWidth, stroke);
-        }
+        canvas.masked(coverage_, padded, {}, [&] { drawFill(canvas, {.box = padded}); });
+        const std::vector<Point> corners = outlineIn(box);
+        for (std::size_t i = 0; i < corners.size(); ++i)
+            canvas.segment(corners[i], corners[(i + 1) % corners.size()], strokeWidth, stroke);
     }
 
 private:
+    std::vector<Point> outlineIn(const Bounds& box) const {
+        std::vector<Point> corners = outline_;
+        for (Point& corner : corners)
+            corner = mapping(unitBox, box).apply(corner);
+        return corners;
+    }
+
     std::vector<Point> outline_;
     mutable PictureRef coverage_;
 };
@@ -105,7 +114,8 @@ bool ShapeObject::isHitAt(Point local) const {
 }
 
 void ShapeObject::draw(Canvas& canvas) const {
-    drawFill(canvas, {.box = localBounds(), .cornerRadius = cornerRadius, .strokeWidth = strokeWidth, .stroke = stroke});
+    drawFill(canvas,
+             {.box = localBounds(), .cornerRadius = cornerRadius, .strokeWidth = strokeWidth, .stroke = stroke});
 }
 
 void ShapeObject::drawFill(Canvas& canvas, Quad quad) const {

@@ -108,6 +108,8 @@ void Canvas::quad(Quad quad, const Transform& placement) {
 }
 
 void Canvas::segment(Point from, Point to, double width, Colour colour) {
+    if (!(width > 0))
+        return;
     quad({.box = grown({0, 0, distance(from, to), 0}, width / 2), .fill = {colour, colour}, .cornerRadius = width / 2},
          Transform::placement(from, toDegrees(std::atan2(to.y - from.y, to.x - from.x)), 1, 1));
 }

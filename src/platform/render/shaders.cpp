@@ -96,9 +96,8 @@ vec4 effect(vec2 uv) {
 
     float lines = min(240.0, sourceSize.y / 3.0);
     float gap = smoothstep(0.0, 0.5, abs(fract(uv.y * lines) - 0.5));
-    colour.rgb += colour.a * vec3(0.014, 0.04, 0.028);
+    colour.rgb += colour.a * vec3(0.014, 0.04, 0.028) + 0.9 * texture(second, bent).rgb * (1.0 - colour.rgb);
     colour.rgb *= 1.15 - gap * (0.55 - 0.3 * max(colour.r, colour.g));
-    colour.rgb += 0.8 * texture(second, bent).rgb;
     colour.rgb *= 1.0 - 0.16 * radius * radius;
     return colour;
 })";
