@@ -1,15 +1,20 @@
 #include "game/modules.hpp"
 
+#include "game/objects/radio.hpp"
+#include "game/objects/walkie_talkie.hpp"
+
 namespace game {
 
 Modules modules() {
     Modules all;
     for (const auto area : {
+             cutsceneScripts,
              stairsScripts,
              corridor1Scripts,
          }) {
         std::ranges::copy(area(), std::back_inserter(all.scripts));
     }
+    all.gameObjects = {{"radio", gameObject<Radio>()}, {"walkieTalkie", gameObject<WalkieTalkie>()}};
     return all;
 }
 

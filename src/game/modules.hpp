@@ -9,6 +9,7 @@ namespace game {
 Modules modules();
 
 // Each area's table is in its own "scripts.cpp".
+ScriptTable cutsceneScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 

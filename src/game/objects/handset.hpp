@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/prelude.hpp"
 #include "platform/display/group.hpp"
 
 namespace game {
@@ -15,8 +16,8 @@ public:
     void hide();
     void toFront() const { visual_->toFront(); }
 
-    void raise(platform::Action onRaised = {});
-    void lower(platform::Action onLowered = {});
+    void raise(Action onRaised = {});
+    void lower(Action onLowered = {});
     /// From the end of raising to the end of lowering.
     bool isRaised() const { return place_ == Place::Raised; }
 
@@ -34,19 +35,19 @@ private:
     enum class Place { Built, Raised, Lowered };
 
     void blurScene();
-    void slideTo(double y, platform::Action onArrived);
+    void slideTo(double y, Action onArrived);
     void moveButton(bool pressed);
     void showButton(bool pressed);
 
-    platform::GroupHandle visual_;
-    platform::Visual released_;
-    platform::Visual pressed_;
-    platform::Visual snapshot_;
+    GroupHandle visual_;
+    Visual released_;
+    Visual pressed_;
+    Visual snapshot_;
     Place place_ = Place::Built;
     /// Where it rests, while it sways.
-    std::optional<platform::Point> rest_;
+    std::optional<Point> rest_;
     int framesShaken_ = 0;
-    platform::Task drift_;
+    Task drift_;
 };
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/prelude.hpp"
 #include "platform/audio/audio.hpp"
 
 namespace game {
@@ -8,12 +9,12 @@ namespace game {
 class Playlist {
 public:
     /// From its record and the table of handles in "radio.dat".
-    Playlist(const std::string& key, const platform::Json& record, const platform::Json& handles);
+    Playlist(const std::string& key, const Json& record, const Json& handles);
 
     /// Starts, silent, with the track that it had reached, unless it is playing.
     void start();
-    bool isPlaying() const { return platform::audio::isChannelPlaying(channel_); }
-    void setVolume(double level) const { platform::audio::setVolume(channel_, level); }
+    bool isPlaying() const { return audio::isChannelPlaying(channel_); }
+    void setVolume(double level) const { audio::setVolume(channel_, level); }
 
     /// Language keys.
     const std::string& name() const { return name_; }
@@ -23,7 +24,7 @@ private:
     struct Track {
         std::string name;
         std::optional<std::string> path;
-        platform::SoundHandle stream;
+        SoundHandle stream;
     };
 
     int storedIndex() const;
@@ -38,7 +39,7 @@ private:
     std::vector<Track> tracks_;
     /// From 1.
     std::optional<int> index_;
-    platform::Scope scope_;
+    Scope scope_;
 };
 
 } // namespace game

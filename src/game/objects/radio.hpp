@@ -9,7 +9,7 @@ namespace game {
 
 /// The bedroom's radio. Once started, its stations and its static never stop; only their volumes change, with the
 /// switches and the slider (all kept in scene flags), the music volume and the distance from the bedroom.
-class Radio : public adventure::GameObject {
+class Radio : public GameObject {
 public:
     /// The slider's travel, in content coordinates.
     struct Range {
@@ -17,7 +17,7 @@ public:
         double max = 0;
     };
 
-    explicit Radio(const platform::Json& parameters);
+    explicit Radio(const Json& parameters);
 
     /// Sets every volume for a slider at x, and stores x. Without one the slider stays where it is.
     void tune(std::optional<double> x = {});
@@ -35,12 +35,12 @@ public:
 
     const Range& getRange() const { return sliderRange_; }
     // What the last tuning found while the radio was on. Names are in the current language.
-    adventure::OptionalText getCurrentStation() const;
-    adventure::OptionalText getCurrentTrack() const;
+    OptionalText getCurrentStation() const;
+    OptionalText getCurrentTrack() const;
     std::optional<double> getCurrentFrequency() const { return currentFrequency_; }
 
     void onSceneActivate(const std::string& alias) override;
-    void onOverlaySceneClose(const adventure::OptionalText& alias) override;
+    void onOverlaySceneClose(const OptionalText& alias) override;
     void onUpdate() override;
 
 private:
@@ -53,8 +53,8 @@ private:
     Range sliderRange_;
     std::optional<double> masterVolume_;
     std::optional<double> distanceFactor_;
-    adventure::OptionalText currentStation_;
-    adventure::OptionalText currentTrack_;
+    OptionalText currentStation_;
+    OptionalText currentTrack_;
     std::optional<double> currentFrequency_;
 };
 

@@ -7,9 +7,9 @@ namespace game {
 
 /// Plays the conversations of "conversations.dat" between Pim and Wenna. Some start by themselves, on arrival in a
 /// scene or at the tenth item; room scripts ask for the others.
-class WalkieTalkie : public adventure::GameObject, public Handset {
+class WalkieTalkie : public GameObject, public Handset {
 public:
-    explicit WalkieTalkie(const platform::Json& parameters);
+    explicit WalkieTalkie(const Json& parameters);
 
     /// Ignored while another one runs. With `instant` the cinematic bars do not slide in. `heardFlag` is a flag of the
     /// main room, set when the conversation has been heard to its end.
@@ -25,22 +25,22 @@ private:
     void arrive(const std::string& alias, bool instant);
     void scheduleStep(int index, double delay);
     void runStep(int index);
-    void perform(const platform::Json& step);
+    void perform(const Json& step);
     void act(const std::string& action);
     void finish();
     /// Ends whatever is being said, at once and unheard.
     void breakOff();
     void putAway();
 
-    platform::Json conversations_;
+    Json conversations_;
     std::string conversation_;
     std::string heardFlag_;
     bool inConversation_ = false;
     bool isChangingScene_ = false;
     /// The scene that owns the step timer; only ever compared.
-    const adventure::Scene* setting_ = nullptr;
+    const Scene* setting_ = nullptr;
     int voiceChannel_ = 0;
-    platform::Task stepTimer_;
+    Task stepTimer_;
 };
 
 /// Null when the branch has no walkie-talkie.
