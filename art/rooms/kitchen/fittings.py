@@ -22,12 +22,12 @@ def _note(at, width, picture, tilt, magnet):
 
 
 def fridge(at):
-    white = m.enamel("#ddd6b8", 0.42)
+    shell = m.paint("#a8452f", 0.36, 0.28, "#5a4a3e")
     with group(at) as whole:
         block((0, -0.3, 0), (0.64, 0.52, 0.1), m.plastic(roughness=0.6))
-        block((0, -0.3, 0.08), (0.72, 0.56, 1.54), white, 0.06)
+        block((0, -0.3, 0.08), (0.72, 0.56, 1.54), shell, 0.06)
         box((0, -0.585, 0.87), (0.66, 0.02, 1.38), m.plastic(roughness=0.7))
-        box((0, -0.63, 0.87), (0.71, 0.09, 1.44), white, 0.042, wear=0.05)
+        box((0, -0.63, 0.87), (0.71, 0.09, 1.44), shell, 0.042, wear=0.05)
         tube([(0.27, -0.67, 1.0), (0.27, -0.725, 0.99), (0.27, -0.72, 0.76), (0.27, -0.67, 0.75)], 0.013, m.chrome(), 0.03)
         box((0, -0.675, 0.3), (0.6, 0.008, 0.012), m.chrome())
         with group((0, -0.675, 0)):

@@ -19,7 +19,7 @@ def _preserves(room):
 
 
 def _north_wall(room):
-    box((0.6, 0, 1.13), (2.6, 0.02, 0.6), m.tiles("#d9dcc6", "#cfd6c0", 0.15, "#6b6656", 0.22, 0.02, 0.4))
+    box((0.6, 0, 1.13), (2.6, 0.02, 0.6), m.tiles("#d9dcc6", "#cfd6c0", 0.15, "#6b6656", 0.22, 0.02, 0.5))
     room.fridge = fittings.fridge((-1.2, -0.03, 0))
     fittings.cupboard((-0.58, 0, 0), 0.45)
     room.sink = fittings.sink((0, 0, 0))
@@ -48,6 +48,6 @@ def kitchen_model():
         props.curtain((0, -0.03, 1.6), 0.24, 0.5, fittings.GINGHAM, 2, 0.015)
     room.table = fittings.table((0.72, 0.62, 0), -8)
     props.chair((1.42, 0.62, 0), -75, "red")
-    room.light = props.pendant((0.1, 0.75, 2.5), 48, 0.18, shade="red").light
-    room.fill = softbox((-1.3, -1.6, 1.7), (0.3, 2, 1), 14, COOL, 1.2)
+    room.light = props.pendant((0.3, 1.05, 2.5), 42, 0.2, (1, 0.8, 0.55)).light
+    room.fill = softbox((-1.3, -1.6, 1.7), (0.3, 2, 1), 24, COOL, 1.2)
     return room

@@ -9,7 +9,7 @@ DISPLAY_GREEN = "#7dffb4"
 @scene("kitchen", "game/kitchen", kitchen_model, german=True)
 def wide(s, room):
     fridge, sink = room.fridge, room.sink
-    s.camera((-0.2, -1.35, 1.62), (0, 2.2, 1.12), 29)
+    s.camera((-0.3, -1.5, 1.62), (-0.05, 2.2, 1.14), 28)
     s.look(effort=1.25)
     s.background(without=sink.sponge)
     s.remarks("Kitchen", fridge=fridge, cupboards=room.cupboards, preserves=room.preserves, pans=room.pans,
@@ -23,7 +23,8 @@ def wide(s, room):
 
 def _paper(s, paper, width, name):
     s.face(paper, width)
-    s.look(brightness=1.2)
+    s.fill(1.2, WARM, (-0.25, 0.3, -0.1))
+    s.look(brightness=1.4)
     s.background()
     s.remarks("Kitchen", **{name: paper})
 
@@ -77,7 +78,8 @@ def fruit_clue(s, room):
 def sink(s, room):
     basin = room.sink
     s.camera(basin.point(0.03, -0.98, 1.6), basin.point(0, -0.22, 0.92), 36)
-    s.fill(4)
+    s.fill(3, WARM, (-0.6, 0.1, -0.4))
+    s.look(brightness=1.15)
     s.background(without=basin.sponge)
     s.remarks("Kitchen", plates=basin.plates, drain=basin.drain, soap=room.soap)
     s.touch("taps", basin.taps, description="Description_Kitchen_Taps", onTap={"sounds": ["tapDry"]})

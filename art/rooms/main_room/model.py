@@ -70,7 +70,7 @@ def _north_wall(room):
         props.poster((-2.62, 0, 1.45), 0.32, clue(bedroom.crayon_drawing, 2), 5)
     props.switch((0.6, 0, 1.25), 1.1)
     props.stain((-1.8, 0, 0.4), 1.1, 0.9)
-    room.standard_lamp = furniture.standard_lamp((-1.92, -0.4, 0), 30)
+    room.standard_lamp = furniture.standard_lamp((-1.85, -0.33, 0), 30)
     room.lights["lamp"] = room.standard_lamp.light
 
 
@@ -131,8 +131,8 @@ def _west_wall(room):
         box((0.15, -0.01, 0), (0.7, 0.02, 0.09), furniture.TEAK)
         furniture.coat((0, -0.02, 0), "#39465c")
         furniture.helmet((0.02, -0.03, 0.2))
-    room.sofa = furniture.seat((2.35, -0.72, 0), 3, "#b07f28", -14)
-    props.framed((2.6, 0, 1.6), 0.6, clue(bedroom.crayon_drawing, 3))
+    room.sofa = furniture.seat((2.32, -0.55, 0), 3, "#b07f28", -4)
+    props.framed((2.6, 0, 1.6), 0.5, clue(bedroom.crayon_drawing, 3))
 
 
 def main_room_model():
@@ -145,11 +145,11 @@ def main_room_model():
         _west_wall(room)
     furniture.rug((-0.55, 1.95, 0), (2.5, 1.7), 3)
     room.coffee_table = coffee_table((-0.55, 1.85, 0.008), 5)
-    room.knitting = furniture.knitting((0.5, 2.15, 0.008))
-    room.armchair = furniture.seat((2.15, 1.35, 0), 1, "#55603c", -118)
-    room.lights["pendant"] = props.pendant((0.25, 1.7, 2.7), 55, 0.27).light
-    room.lights["corner"] = props.pendant((-1.5, -1.0, 2.7), 48, 0.25).light
-    room.lights["fill"] = softbox((1.6, -2.2, 1.9), (-1, 2, 0.8), 26, COOL, 1.5)
+    room.knitting = furniture.knitting((1.15, 1.85, 0))
+    room.armchair = furniture.seat((2.05, 1.75, 0), 1, "#55603c", -62)
+    room.lights["pendant"] = props.pendant((0.25, 1.7, 2.7), 42, 0.27, (1, 0.8, 0.56)).light
+    room.lights["corner"] = props.pendant((-1.5, -1.0, 2.7), 40, 0.25, (1, 0.82, 0.6)).light
+    room.lights["fill"] = softbox((1.6, -2.2, 1.9), (-1, 2, 0.8), 32, COOL, 1.5)
     room.lights["nightLight"] = room.phone_table.glow
     return room
 

@@ -12,7 +12,7 @@ def wide(s, room):
     lit_by(room, "lamp", "pendant", "kitchen", "fill")
     s.camera((0.15, -1.15, 1.5), (0.1, 3.5, 1.02), 26.5)
     s.look(effort=1.75)
-    s.background(without=[phone.night_light, tv.knobs[-1]])
+    s.background(without=[phone.night_light, phone.glass, tv.knobs[-1]])
     s.state("light", show=[phone.night_light, phone.glow], within=phone.socket, margin=42)
     s.state("tvClue", show=tv.picture)
     s.state("dial", show=tv.knobs[-1], margin=6)
