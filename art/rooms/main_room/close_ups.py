@@ -68,7 +68,7 @@ def _phone_table_in(s, table, light):
 def phone_table(s, room):
     table = room.phone_table
     lit_by(room, "lamp", "pendant", "nightLight")
-    room.lights["pendant"].power(30)
+    room.lights["pendant"].power(105)
     s.camera(table.point(-0.06, -1.3, 1.42), table.point(0, -0.25, 0.765), 39)
     _phone_table_in(s, table, "Light")
     s.touch("plug", table.socket, pad=4)
@@ -143,14 +143,15 @@ def television(s, room):
     tv = room.tv
     lit_by(room, "lamp", "pendant", "fill")
     s.face(tv, 480 * UNIT, 1.15)
-    s.look(brightness=0.85)
+    room.lights["pendant"].power(110)
+    room.lights["fill"].power(50)
     s.background(without=tv.knobs)
     glass = _tv_screen(s, tv)
     _tv_indicators(s, glass)
     with s.variant():
-        tv.button.paint(m.glow("#ff4a20", 0.3))
+        tv.button.paint(m.glow("#ff4a20", 0.6))
         s.picture("onButton", margin=6, touch=True)
     with s.variant():
-        tv.pilot.paint(m.glow("#70ff90", 0.7))
+        tv.pilot.paint(m.glow("#70ff90", 1.2))
         s.picture("onButtonClue", margin=8)
     _tv_dials(s, tv)

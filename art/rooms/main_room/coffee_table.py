@@ -17,7 +17,7 @@ def _lid(chest, walnut):
         extrude((x, y, 0.0215), star_outline(0.009), 0.0012, m.brass(), FLAT, bevel=0.0003)
     chest.pieces = []
     for number, notch in enumerate(star_outline(RECESS)[1::2], 1):
-        rod((0, 0, 0.013), (*notch, 0.013), 0.0009, m.brass(), bevel=0)
+        rod((0, 0, 0.0135), (*notch, 0.0135), 0.001, m.brass(), bevel=0)
         with group((0, 0, 0.0205), scale=(1, 1, 0.45)) as piece:
             items.wooden_piece(number)
         chest.pieces.append(piece.hide())
@@ -25,7 +25,7 @@ def _lid(chest, walnut):
 
 
 def wooden_box(at, turn):
-    walnut = m.wood("#63361c", 0.33, grain=0.4)
+    walnut = m.wood("#43241a", 0.33, grain=0.4)
     with group(at, turn) as whole:
         block(ORIGIN, (0.275, 0.215, 0.012), walnut)
         extrude((0, 0, 0.012), rectangle(0.26, 0.2, corner=0.008), 0.062, walnut, FLAT, [rectangle(0.232, 0.172)])

@@ -66,8 +66,8 @@ def _north_wall(room):
     _bunting(-2.9, -1.2, 2.26)
     room.clock = furniture.wall_clock((-0.62, 0, 2.1), 0.13)
     with group() as room.drawings:
-        props.poster((-2.5, 0, 1.8), 0.36, clue(bedroom.crayon_drawing, 1), -4)
-        props.poster((-2.62, 0, 1.45), 0.32, clue(bedroom.crayon_drawing, 2), 5)
+        props.poster((-2.28, 0, 1.84), 0.36, clue(bedroom.crayon_drawing, 1), -4)
+        props.poster((-2.4, 0, 1.5), 0.32, clue(bedroom.crayon_drawing, 2), 5)
     props.switch((0.6, 0, 1.25), 1.1)
     props.stain((-1.8, 0, 0.4), 1.1, 0.9)
     room.standard_lamp = furniture.standard_lamp((-1.85, -0.33, 0), 30)
@@ -149,7 +149,7 @@ def main_room_model():
     room.armchair = furniture.seat((2.05, 1.75, 0), 1, "#55603c", -62)
     room.lights["pendant"] = props.pendant((0.25, 1.7, 2.7), 42, 0.27, (1, 0.8, 0.56)).light
     room.lights["corner"] = props.pendant((-1.5, -1.0, 2.7), 40, 0.25, (1, 0.82, 0.6)).light
-    room.lights["fill"] = softbox((1.6, -2.2, 1.9), (-1, 2, 0.8), 32, COOL, 1.5)
+    room.lights["fill"] = softbox((1.6, -2.2, 1.9), (-1, 2, 0.8), 21, COOL, 1.5)
     room.lights["nightLight"] = room.phone_table.glow
     return room
 

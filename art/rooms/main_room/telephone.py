@@ -65,7 +65,7 @@ def _socket(at, table):
             box((x, -0.03, z), (size[0], 0.002, size[1]), m.matt("black"), 0)
         with group((0, -0.03, -0.005), scale=1.25) as table.night_light:
             items.night_light(lit=True)
-            table.glow = lamp((0, -0.13, 0.07), 0.6, (1, 0.6, 0.3), 0.04)
+            table.glow = lamp((0.02, -0.2, 0.1), 2.2, (1, 0.6, 0.3), 0.04)
     props.pipe([(at[0], at[1] - 0.012, at[2] - 0.05), (at[0], at[1] - 0.012, 0.1)], 0.009, m.steel(), 0.5)
 
 

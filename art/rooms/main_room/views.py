@@ -13,7 +13,8 @@ def wide(s, room):
     s.camera((0.15, -1.15, 1.5), (0.1, 3.5, 1.02), 26.5)
     s.look(effort=1.75)
     s.background(without=[phone.night_light, phone.glass, tv.knobs[-1]])
-    s.state("light", show=[phone.night_light, phone.glow], within=phone.socket, margin=42)
+    phone.glow.power(1.2)
+    s.state("light", show=[phone.night_light, phone.glow], within=phone.socket, margin=48)
     s.state("tvClue", show=tv.picture)
     s.state("dial", show=tv.knobs[-1], margin=6)
     with s.variant():
