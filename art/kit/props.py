@@ -55,7 +55,8 @@ def wall(length, height, material, openings=(), thickness=0.2):
     with group() as whole:
         holes = [(along, width, tall, sill[0] if sill else 0) for along, width, tall, *sill in sorted(openings)]
         if holes:
-            cuts = [rectangle(width, tall + 0.02, (along, sill + tall / 2 - 0.01)) for along, width, tall, sill in holes]
+            cuts = [rectangle(width, tall + 0.02, (along, sill + tall / 2 - 0.01))
+                    for along, width, tall, sill in holes]
             extrude((0, thickness, 0), rectangle(length + 0.1, height + 0.2, (0, height / 2)), thickness, material,
                     holes=cuts, bevel=0.008)
         else:
@@ -177,7 +178,7 @@ def door_frame(at=ORIGIN, width=0.9, height=1.95, turn=0, colour="#2f3a3c"):
 
 
 def steel_door(at=ORIGIN, words=None, colour="#5d7473", width=0.9, height=1.95, turn=0, handle="wheel"):
-    """`.leaf` is hinged on the left (`.leaf.turn(z=-70)` opens it towards the viewer); `.handle` is a wheel or lever."""
+    """`.leaf.turn(z=-70)` opens it towards the viewer, on its left hinges; `.handle` is a wheel or a lever."""
     material = m.paint(colour, 0.65, under="#4a2c1a")
     with door_frame(at, width, height, turn) as door:
         with group((-width / 2, -0.06, 0)) as door.leaf, group((width / 2, 0, 0)):
@@ -212,7 +213,8 @@ def pipe(path, radius=0.04, material=None, joints=1.2):
             for step in range(count):
                 middle = start + direction * length * (step + 0.5) / count
                 rod(middle - direction * radius * 0.9, middle + direction * radius * 0.9, radius * 1.15, material)
-                rod(middle - direction * radius * 0.3, middle + direction * radius * 0.3, radius * 1.5, material, sides=24)
+                rod(middle - direction * radius * 0.3, middle + direction * radius * 0.3, radius * 1.5, material,
+                    sides=24)
     return whole
 
 
@@ -236,7 +238,8 @@ def switch(at, conduit=1.3):
 
 def vent(at, size=(0.4, 0.26), colour="grey", turn=0):
     with group(at, turn) as whole:
-        extrude(ORIGIN, rectangle(*size), 0.025, m.paint(colour, 0.7), holes=[rectangle(size[0] - 0.05, size[1] - 0.05)])
+        extrude(ORIGIN, rectangle(*size), 0.025, m.paint(colour, 0.7),
+                holes=[rectangle(size[0] - 0.05, size[1] - 0.05)])
         box(ORIGIN, (size[0] - 0.02, 0.004, size[1] - 0.02), m.matt("black"))
         for z in np.arange(0.04 - size[1] / 2, size[1] / 2 - 0.03, 0.03):
             box((0, -0.013, z), (size[0] - 0.04, 0.003, 0.024), m.paint(colour, 0.7), turn=(-40, 0, 0))
@@ -294,7 +297,8 @@ def shelf(at, width, depth=0.22, material=None):
     with group(at) as whole:
         box((0, -depth / 2, -0.014), (width, depth, 0.028), material or m.wood())
         for x in (0.12 - width / 2, width / 2 - 0.12):
-            tube([(x, -depth * 0.85, -0.032), (x, -0.006, -0.032), (x, -0.006, -depth * 0.8), (x, -depth * 0.7, -0.034)],
+            tube([(x, -depth * 0.85, -0.032), (x, -0.006, -0.032), (x, -0.006, -depth * 0.8),
+                  (x, -depth * 0.7, -0.034)],
                  0.006, m.iron(), 0.01, sides=6)
     return whole
 
@@ -485,7 +489,8 @@ def drawer(at, size, material, handle=None):
         box((0, depth / 2, 0.012 - height / 2), (width - 0.03, depth, 0.006), m.pine())
         for side in (-1, 1):
             box((side * (width / 2 - 0.018), depth / 2, -0.003), (0.01, depth, height - 0.02), m.pine())
-        tube([(-0.045, 0, 0), (-0.045, -0.035, 0), (0.045, -0.035, 0), (0.045, 0, 0)], 0.005, handle or m.brass(), 0.015)
+        tube([(-0.045, 0, 0), (-0.045, -0.035, 0), (0.045, -0.035, 0), (0.045, 0, 0)], 0.005, handle or m.brass(),
+             0.015)
         whole.inside = group((0, depth / 2, 0.015 - height / 2))
     return whole
 

@@ -25,7 +25,7 @@ registry = []
 
 
 def scene(alias, folder, model, german=False):
-    """Marks shoot(s, room) as a scene; `room` is what model() returned. `german` adds -de pictures where they differ."""
+    """Marks shoot(s, room) as a scene; `room` is what model() returned. `german` adds -de pictures as needed."""
     def register(shoot):
         registry.append(Entry(alias, folder, model, shoot, german))
         return shoot
@@ -115,7 +115,7 @@ class Scene:
             self.touch(name, subject, description=f"Description_{area}_{name[0].upper()}{name[1:]}")
 
     def exit(self, to, direction, subject=None, name=None, at=None, **fields):
-        """An arrow at the screen's edge, or on a subject that can then be pressed too. `to` None: the script leads on."""
+        """An arrow at the screen's edge or on a subject, which can be pressed. With `to` None a script leads on."""
         name = name or to
         fields = {"scene": to, **fields} if to else fields
         x, y = ARROW_PLACES[direction]
@@ -288,7 +288,8 @@ class Scene:
         if not len(rows):
             print(f"  warning: {self.entry.alias}: a state looks just like the picture beneath it")
             return alpha, area
-        crop = Rect(columns[0] + FRAME.left, rows[0] + FRAME.top, columns[-1] + FRAME.left + 1, rows[-1] + FRAME.top + 1)
+        crop = Rect(columns[0] + FRAME.left, rows[0] + FRAME.top, columns[-1] + FRAME.left + 1,
+                    rows[-1] + FRAME.top + 1)
         return alpha, crop.at_least(SMALLEST_TOUCH if touchable else 2).whole() & FRAME
 
     def _alone(self, file, thing, view, area, shadow):

@@ -215,7 +215,7 @@ def _inward(loop, is_hole):
 
 
 def extrude(at, outline, depth, material, turn=0, holes=(), bevel=0.002, scale=1):
-    """An upright outline of (x, z) points, its back at `at`, `depth` thick towards the viewer. turn=FLAT lays it down."""
+    """An upright outline of (x, z) points, from `at` to `depth` towards the viewer. turn=FLAT lays it down."""
     loops = [_inward(loop, index > 0) for index, loop in enumerate((outline, *holes))]
     flat, inward = (np.vstack(arrays) for arrays in zip(*loops))
     bevel, count = min(max(bevel, 0.0002), depth / 2), len(flat)

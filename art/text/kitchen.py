@@ -2,7 +2,8 @@
 
 TEXTS = {
     "Description_Kitchen_Fridge": (
-        "Still running. I am not paid enough to open it.", "Läuft noch. Fürs Öffnen werde ich nicht gut genug bezahlt."),
+        "Still running. I am not paid enough to open it.",
+        "Läuft noch. Fürs Öffnen werde ich nicht gut genug bezahlt."),
     "Description_Kitchen_Cupboards": (
         "Six of everything, and all of it labelled.", "Von allem sechs, und alles beschriftet."),
     "Description_Kitchen_Preserves": (

@@ -9,6 +9,8 @@ Modules modules() {
     Modules all;
     for (const auto area : {
              cutsceneScripts,
+             mainRoomScripts,
+             kitchenScripts,
              stairsScripts,
              corridor1Scripts,
          }) {

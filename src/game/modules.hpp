@@ -10,6 +10,8 @@ Modules modules();
 
 // Each area's table is in its own "scripts.cpp".
 ScriptTable cutsceneScripts();
+ScriptTable mainRoomScripts();
+ScriptTable kitchenScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 

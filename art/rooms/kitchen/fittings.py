@@ -28,7 +28,8 @@ def fridge(at):
         block((0, -0.3, 0.08), (0.72, 0.56, 1.54), shell, 0.06)
         box((0, -0.585, 0.87), (0.66, 0.02, 1.38), m.plastic(roughness=0.7))
         box((0, -0.63, 0.87), (0.71, 0.09, 1.44), shell, 0.042, wear=0.05)
-        tube([(0.27, -0.67, 1.0), (0.27, -0.725, 0.99), (0.27, -0.72, 0.76), (0.27, -0.67, 0.75)], 0.013, m.chrome(), 0.03)
+        tube([(0.27, -0.67, 1.0), (0.27, -0.725, 0.99), (0.27, -0.72, 0.76), (0.27, -0.67, 0.75)], 0.013, m.chrome(),
+             0.03)
         box((0, -0.675, 0.3), (0.6, 0.008, 0.012), m.chrome())
         with group((0, -0.675, 0)):
             whole.blue_note = _note((-0.14, 0, 1.39), 0.25, worded(kitchen.blue_note), -4, "mustard")
@@ -49,7 +50,8 @@ def cupboard(at, width):
         for x in (np.arange(doors) - (doors - 1) / 2) * width / doors:
             leaf = width / doors - 0.03
             props.drawer((x, -0.578, 0.77), (leaf, 0.05, 0.13), CUPBOARD, m.chrome())
-            extrude((x, -0.57, 0.41), rectangle(leaf, 0.55), 0.02, CUPBOARD, holes=[rectangle(leaf - 0.11, 0.44)], bevel=0.004)
+            extrude((x, -0.57, 0.41), rectangle(leaf, 0.55), 0.02, CUPBOARD, holes=[rectangle(leaf - 0.11, 0.44)],
+                    bevel=0.004)
             ball((x + leaf / 2 - 0.03, -0.602, 0.6), 0.015, m.chrome())
     return whole
 
@@ -58,7 +60,8 @@ def _tap(x, colour):
     with group((x, 0, 1.06)) as tap:
         cylinder(ORIGIN, 0.026, 0.02, m.brass(), FACING, sides=6)
         tube([(0, 0, 0), (0, -0.15, 0), (0, -0.165, -0.06)], 0.013, m.brass(), 0.04, 16)
-        lathe((0, -0.075, -0.015), [(0, 0), (0.021, 0), (0.021, 0.035), (0.008, 0.055), (0.008, 0.08)], m.brass(), bevel=0.008)
+        lathe((0, -0.075, -0.015), [(0, 0), (0.021, 0), (0.021, 0.035), (0.008, 0.055), (0.008, 0.08)], m.brass(),
+              bevel=0.008)
         with group((0, -0.075, 0.068), x * 200):
             for dx, dy in circle(0.034, sides=4):
                 rod(ORIGIN, (dx, dy, 0), 0.005, m.brass())
@@ -110,7 +113,8 @@ def pans(at):
     """On a rail."""
     with group(at) as whole:
         tube([(-0.42, 0, 0), (-0.42, -0.04, 0), (0.42, -0.04, 0), (0.42, 0, 0)], 0.007, m.iron(), 0.02)
-        for x, radius, material in ((-0.28, 0.1, m.copper()), (-0.06, 0.08, m.copper()), (0.13, 0.065, m.enamel("teal"))):
+        for x, radius, material in ((-0.28, 0.1, m.copper()), (-0.06, 0.08, m.copper()),
+                                    (0.13, 0.065, m.enamel("teal"))):
             box((x, -0.045, -0.07), (0.02, 0.008, 0.16), m.iron())
             cylinder((x, -0.02, -0.14 - radius), radius, 0.06, material, FACING, 0.012)
         for x in (0.27, 0.35):
@@ -128,7 +132,8 @@ def _skin(base, blush, seed):
 def apple(at, radius, turn=0, withered=0.0):
     def shape(u, v):
         around, down = u * 2 * math.pi, (1 - v) * math.pi
-        wrinkles = withered * (math.sin(around * 9 + 3 * math.sin(down * 5)) + math.sin(down * 17 + 2 * math.sin(around * 4)))
+        wrinkles = withered * (math.sin(around * 9 + 3 * math.sin(down * 5))
+                               + math.sin(down * 17 + 2 * math.sin(around * 4)))
         reach = radius * (1 + wrinkles) * math.sin(down) * (1 + 0.1 * math.cos(down))
         dimples = 0.42 * math.exp(-down ** 2 * 7) - 0.25 * math.exp(-(math.pi - down) ** 2 * 9)
         return reach * math.cos(around), reach * math.sin(around), radius * (0.98 * math.cos(down) - dimples)
@@ -142,7 +147,8 @@ def apple(at, radius, turn=0, withered=0.0):
 
 def fruit_bowl(at):
     with group(at) as bowl:
-        lathe(ORIGIN, [(0.06, 0), (0.065, 0.012), (0.13, 0.03), (0.165, 0.075), (0.158, 0.075), (0.12, 0.036), (0, 0.022)],
+        lathe(ORIGIN,
+              [(0.06, 0), (0.065, 0.012), (0.13, 0.03), (0.165, 0.075), (0.158, 0.075), (0.12, 0.036), (0, 0.022)],
               m.plastic("#3f7580", 0.18), bevel=0.02, sides=64)
         ring((0, 0, 0.075), 0.1615, 0.0045, m.plastic("cream"))
         with group() as bowl.withered:

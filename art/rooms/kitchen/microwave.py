@@ -45,7 +45,8 @@ def _door(oven):
         extrude(ORIGIN, rectangle(0.455, 0.295, corner=0.012), 0.022, m.paint("#4a3324", 0.35, 0.35, "grey"),
                 holes=[rectangle(0.35, 0.22, (-0.018, 0), 0.025)], bevel=0.004)
         sheet((-0.018, -0.012, 0), 0.36, screen, roughness=0.18)
-        tube([(0.198, -0.02, 0.1), (0.198, -0.052, 0.1), (0.198, -0.052, -0.1), (0.198, -0.02, -0.1)], 0.008, m.chrome(),
+        tube([(0.198, -0.02, 0.1), (0.198, -0.052, 0.1), (0.198, -0.052, -0.1), (0.198, -0.02, -0.1)], 0.008,
+             m.chrome(),
              0.02)
         oven.sticker = sheet((-0.09, -0.024, 0.062), 0.19, worded(kitchen.microwave_sticker), (0, -3, 0), roughness=0.6)
 
@@ -62,7 +63,8 @@ def microwave(at):
             _keypad(oven)
         _door(oven)
         with group((-0.105, 0.15, 0.051)):
-            lathe(ORIGIN, [(0, 0), (0.13, 0), (0.155, 0.012), (0.13, 0.006), (0, 0.006)], m.plastic("#5c8a84", 0.2), sides=48)
+            lathe(ORIGIN, [(0, 0), (0.13, 0), (0.155, 0.012), (0.13, 0.006), (0, 0.006)], m.plastic("#5c8a84", 0.2),
+                  sides=48)
             oven.poem = items.poem((-0.08, 0.06, 0.095), (62, 0, 12)).hide()
             with group((0.045, -0.11, 0.018), (18, 0, 0), 1.25):
                 oven.piece = items.wooden_piece(3, turn=110).hide()

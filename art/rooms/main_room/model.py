@@ -26,7 +26,8 @@ def _bunting(left, right, z):
     for flag in range(1, 12):
         t = flag / 12
         colour = furniture.WOOLS[flag % 5]
-        extrude((left + (right - left) * t, -0.03, z - 0.64 * t * (1 - t)), [(-0.055, 0), (0.055, 0), (0, -0.14)], 0.002,
+        extrude((left + (right - left) * t, -0.03, z - 0.64 * t * (1 - t)), [(-0.055, 0), (0.055, 0), (0, -0.14)],
+                0.002,
                 m.fabric(colour), (0, (0.5 - t) * 36, 0))
 
 
@@ -81,7 +82,8 @@ def _meter_board(at):
             tube([(x, -0.02, -0.7), (x, -0.03, -0.2), (x * 1.5, -0.07, -0.08)], 0.009, m.plastic(colour))
             rod((x * 1.5, -0.07, -0.08), (x * 1.6, -0.08, -0.05), 0.005, m.copper())
         words = ("METER\nMOVED\nA.T.", "ZÄHLER\nVERLEGT\nA.T.")
-        tags = tuple(drawing.aged(Canvas(300, 240, "cream").text(150, 120, each, 58, font=drawing.TYPED)) for each in words)
+        tags = tuple(drawing.aged(Canvas(300, 240, "cream").text(150, 120, each, 58, font=drawing.TYPED))
+                     for each in words)
         props.poster((0, -0.022, 0.07), 0.17, tags, 6)
     return board
 
@@ -137,8 +139,10 @@ def _west_wall(room):
 
 def main_room_model():
     room = Room(lights={})
-    openings = {"north": [(CORRIDOR, 0.9, 1.95), (KITCHEN, 0.8, 1.95)], "west": [(TUNNEL, 0.9, 1.8), (STAIRS, 0.9, 1.95)]}
-    shell = props.Shell(6, 7, 2.7, m.concrete("#b0a58c", "teal"), m.tiles("#a99d80", "#4b4238", 0.4), openings, ribs=1.75)
+    openings = {"north": [(CORRIDOR, 0.9, 1.95), (KITCHEN, 0.8, 1.95)],
+                "west": [(TUNNEL, 0.9, 1.8), (STAIRS, 0.9, 1.95)]}
+    shell = props.Shell(6, 7, 2.7, m.concrete("#b0a58c", "teal"), m.tiles("#a99d80", "#4b4238", 0.4), openings,
+                        ribs=1.75)
     with shell.on("north"):
         _north_wall(room)
     with shell.on("west"):

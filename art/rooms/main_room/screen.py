@@ -21,7 +21,8 @@ def snow(size, frame, brightness=0.75):
     """Static, with a dark bar that rolls down once in nine frames."""
     width, height = size[0] * 2, size[1] * 2
     grain = max(width / 420, 0.6)
-    noise = ndimage.gaussian_filter(np.random.default_rng(frame).normal(size=(height, width)), (grain * 0.6, grain * 1.3))
+    noise = ndimage.gaussian_filter(np.random.default_rng(frame).normal(size=(height, width)),
+                                    (grain * 0.6, grain * 1.3))
     bar = 1 - 0.22 * np.cos(np.pi * (np.arange(height) / height - frame / len(STATIC_FRAMES))) ** 8
     level = (130 + 42 * noise / noise.std()) * bar[:, None] * brightness
     return on_tube(level[..., None] * (0.9, 1.02, 1.08))

@@ -29,7 +29,8 @@ def _dial(phone):
         extrude(ORIGIN, circle(DIAL_RADIUS, sides=96), 0.002, m.plastic("#1b1a1a", 0.25), holes=holes, bevel=0.0008)
         ring((0, -0.002, 0), 0.0225, 0.0018, m.chrome(), FACING)
         sheet((0, -0.002, 0), 0.043, clue(motifs.motif, "phone", "#b5371f", "#efe3c4", False))
-        phone.holes = {digit: group((on_dial(bearing)[0], 0, on_dial(bearing)[1])) for digit, bearing in BEARINGS.items()}
+        phone.holes = {digit: group((on_dial(bearing)[0], 0, on_dial(bearing)[1]))
+                       for digit, bearing in BEARINGS.items()}
     with group((0, -0.009, 0), (0, FINGER_STOP + 14, 0)) as phone.stop:
         hook = [(0.003, -0.058), (-0.004, -0.058), (-0.003, -0.04), (0.003, -0.03), (0.001, -0.042)]
         extrude(ORIGIN, hook, 0.0016, m.brass(), bevel=0.0006)
@@ -61,7 +62,8 @@ def telephone(at, turn):
 
 def _socket(at, table):
     with props.plate(at, (0.1, 0.1), m.plastic("#cfc3a0"), depth=0.03) as table.socket:
-        for x, z, size in ((0, 0.018, (0.007, 0.016)), (-0.018, -0.014, (0.014, 0.007)), (0.018, -0.014, (0.014, 0.007))):
+        for x, z, size in ((0, 0.018, (0.007, 0.016)), (-0.018, -0.014, (0.014, 0.007)),
+                           (0.018, -0.014, (0.014, 0.007))):
             box((x, -0.03, z), (size[0], 0.002, size[1]), m.matt("black"), 0)
         with group((0, -0.03, -0.005), scale=1.25) as table.night_light:
             items.night_light(lit=True)
