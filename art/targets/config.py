@@ -11,6 +11,12 @@ CONFIG = {
         "textAdditionalTime": 500,
     },
     "inventory": {"showItemIconInPickupMessage": True},
+    "network": {
+        "saveServer": "http://127.0.0.1:8470/",
+        "signupServer": "http://127.0.0.1:8470/",
+        "probeHost": "127.0.0.1",
+        "probePort": 8470,
+    },
     "photoDeck": {"layout": "photoDeck"},
 }
 

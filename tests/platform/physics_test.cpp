@@ -1,5 +1,6 @@
-#include "platform/display/stage.hpp"
+#include "platform/display/shape.hpp"
 #include "platform/physics/physics.hpp"
+#include "support/pixels.hpp"
 #include "support/platform_test.hpp"
 
 namespace platform::test {
@@ -56,6 +57,19 @@ TEST_F(Physics, ARayMeetsTheBodiesInOrderWhereTheirObjectsAreNow) {
         hits.emplace_back(hit.object, std::lround(hit.position.x));
     EXPECT_EQ(hits, (decltype(hits){{near, 60}, {flat, 190}, {far, 270}}));
     EXPECT_TRUE(rayCast({5, 5}, {5, 5}).empty());
+}
+
+TEST_F(Physics, DrawModesShowTheOutlinesOverThePictureOrInPlaceOfIt) {
+    start();
+    addBody(display::newRect({100, 100}, {40, 40}), BodyType::Static, {.radius = 60});
+    body({300, 100}, {40, 40}, BodyType::Static);
+    for (const DrawMode mode : {DrawMode::Hybrid, DrawMode::Debug, DrawMode::Normal}) {
+        setDrawMode(mode);
+        pilot->frames(1);
+        EXPECT_THAT(pixelAt({100, 100}), IsColour(mode == DrawMode::Debug ? colours::black : colours::white));
+        for (const Point edge : {Point{160, 100}, Point{300, 120}})
+            EXPECT_EQ(pixelAt(edge).green > 0.5, mode != DrawMode::Normal);
+    }
 }
 
 } // namespace

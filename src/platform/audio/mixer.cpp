@@ -28,7 +28,7 @@ void Ramp::advance(double delta) {
 
 Mixer::Mixer(bool headless) : headless_(headless) {
     if (!headless)
-        opening_ = std::async(std::launch::async, Output::openSoundCard);
+        opening_ = Output::openSoundCard();
     scope_.listen<PollEvent>([this](const PollEvent&) { poll(); });
     scope_.listen<SystemEvent>([this](const SystemEvent& event) {
         if (event.type == SystemEventType::ApplicationSuspend)

@@ -4,7 +4,6 @@
 #include "platform/audio/output.hpp"
 
 #include <array>
-#include <future>
 
 namespace platform::audio {
 

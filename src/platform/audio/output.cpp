@@ -4,6 +4,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <numeric>
 
@@ -31,10 +32,22 @@ std::vector<float> toStereo(std::span<const float> mono) {
     return stereo;
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA would write eight lines about it, and the mixer's one is enough.
+void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler)
+        setHandler(ignoreAlsaError);
+}
+
 } // namespace
 
-std::unique_ptr<Output> Output::openSoundCard() {
-    return start(alcOpenDevice(nullptr), {});
+std::future<std::unique_ptr<Output>> Output::openSoundCard() {
+    quietenAlsa();
+    setenv("ALSOFT_LOGLEVEL", "0", false);
+    return std::async(std::launch::async, [] { return start(alcOpenDevice(nullptr), {}); });
 }
 
 std::unique_ptr<Output> Output::openLoopback(int sampleRate) {

@@ -2,6 +2,7 @@
 
 #include "platform/audio/samples.hpp"
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -13,8 +14,8 @@ namespace platform::audio {
 /// Where voices are mixed to: the sound card, or memory.
 class Output {
 public:
-    /// Null when there is none. It may take long, and may be called on any thread.
-    static std::unique_ptr<Output> openSoundCard();
+    /// On a thread of its own, since it may take long. Null when there is none.
+    static std::future<std::unique_ptr<Output>> openSoundCard();
     /// Mixes only when `render` asks.
     static std::unique_ptr<Output> openLoopback(int sampleRate);
 

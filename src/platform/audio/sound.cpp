@@ -2,7 +2,11 @@
 
 #include "platform/base/log.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <fstream>
 
 namespace platform {
 namespace {
@@ -11,13 +15,48 @@ namespace {
 constexpr double longestKept = 30'000;
 constexpr std::int64_t absurdSeconds = 4 * 60 * 60;
 
-bool isCutShort(SNDFILE* decoder, const SF_INFO& info) {
-    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG) {
-        // An MP3 header promises a length that only reading can confirm. Without one the length is an estimate.
-        std::array<float, 2> frame{};
-        const sf_count_t nearEnd = std::max<sf_count_t>(info.frames - info.frames / 50 - 1, 0);
-        return sf_seek(decoder, nearEnd, SEEK_SET) != nearEnd || sf_readf_float(decoder, frame.data(), 1) != 1;
+/// Holds back standard error, on which the MP3 decoder remarks about every seek, and cannot be told not to.
+class Hush {
+public:
+    Hush() {
+        if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) {
+            saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+            if (saved_ >= 0)
+                dup2(nowhere, STDERR_FILENO);
+            close(nowhere);
+        }
     }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+
+private:
+    int saved_ = -1;
+};
+
+/// Whether the file is smaller than the header of its first frame says. Without that header nobody can tell.
+bool isMp3CutShort(const std::filesystem::path& path) {
+    std::string start(8192, '\0');
+    std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+    // The header's name, then four bytes each: flags that announce the next two, the frames, the bytes.
+    const std::size_t header = std::min(start.find("Xing\0\0\0", 0, 7), start.find("Info\0\0\0", 0, 7));
+    if (header > start.size() - 16 || (start[header + 7] & 3) != 3)
+        return false;
+    std::uintmax_t promised = 0;
+    for (const unsigned char byte : start.substr(header + 12, 4))
+        promised = promised << 8 | byte;
+    std::error_code unreadable;
+    return std::filesystem::file_size(path, unreadable) < promised;
+}
+
+bool isCutShort(const std::filesystem::path& path, SNDFILE* decoder, const SF_INFO& info) {
+    if ((info.format & SF_FORMAT_TYPEMASK) == SF_FORMAT_MPEG)
+        return isMp3CutShort(path);
     // For other formats the library makes do with what there is, and says so only in its notes.
     std::array<char, 4096> buffer{};
     sf_command(decoder, SFC_GET_LOG_INFO, buffer.data(), buffer.size());
@@ -27,14 +66,14 @@ bool isCutShort(SNDFILE* decoder, const SF_INFO& info) {
     return has(fromData.substr(0, fromData.find('\n', 1)), "should be") || has(notes, "lacks an end-of-stream");
 }
 
-std::optional<std::string_view> findFault(SNDFILE* decoder, const SF_INFO& info) {
+std::optional<std::string_view> findFault(const std::filesystem::path& path, SNDFILE* decoder, const SF_INFO& info) {
     if (!decoder)
         return "it is missing or not a sound";
     if (info.channels > 2 || info.samplerate < 1000 || info.samplerate > 384'000)
         return "its format is not supported";
     if (info.frames <= 0 || info.frames / info.samplerate > absurdSeconds)
         return "it has no sensible length";
-    if (isCutShort(decoder, info))
+    if (isCutShort(path, decoder, info))
         return "it is cut short";
     return std::nullopt;
 }
@@ -42,11 +81,12 @@ std::optional<std::string_view> findFault(SNDFILE* decoder, const SF_INFO& info)
 } // namespace
 
 SoundHandle Sound::load(const FilePath& file, Kind kind) {
-    if (!files::resolve(file))
+    const auto path = files::resolve(file);
+    if (!path)
         return nullptr;
     SF_INFO info{};
     const Decoder decoder = open(file, info);
-    if (const auto fault = findFault(decoder.get(), info)) {
+    if (const auto fault = findFault(*path, decoder.get(), info)) {
         logWarning("cannot load the sound {}: {}", file.name, *fault);
         return nullptr;
     }
@@ -58,6 +98,7 @@ Sound::Sound(FilePath source, Kind soundKind, const SF_INFO& info)
 
 Sound::Decoder Sound::open(const FilePath& file, SF_INFO& info) {
     const auto path = files::resolve(file);
+    const Hush hush;
     return {path ? sf_open(path->c_str(), SFM_READ, &info) : nullptr, sf_close};
 }
 
@@ -84,6 +125,7 @@ bool Sound::seekDecoder(std::int64_t frame) {
     const std::int64_t runUp = std::min(frame, frameAt(runUpTime));
     std::vector<float> unheard(runUp * channels);
     decoderFrame_ = -1;
+    const Hush hush;
     return sf_seek(decoder_.get(), frame - runUp, SEEK_SET) >= 0 &&
            sf_readf_float(decoder_.get(), unheard.data(), runUp) == runUp;
 }
