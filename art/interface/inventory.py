@@ -9,12 +9,12 @@ from interface.icons import draw_icon, ring
 from interface.layout import Layout
 from interface.theme import rgba
 
-ICON_FRAME = 64
 PLACES = 10
 DIAL_Y = -27
 DIAL_RADIUS = 127
 SLOT_ORBIT = 95
 SLOT_SIZE = 52
+SLOT_ICON, LARGE_ICON = 44, 96
 HUB_RADIUS = 62
 # The screen gives way to the room when a drag is 0.9 times this far from the middle: just beyond the top slot.
 CENTRE_WIDTH = 164
@@ -75,23 +75,23 @@ def place_on_dial(place):
 
 
 def item_sprite(scale):
-    return {"imageSheet": "inventoryIcons", "frame": 1, "xScale": scale, "yScale": scale,
+    return {"imageSheet": "inventoryIcons", "frame": 1, "xScale": round(scale, 4), "yScale": round(scale, 4),
             "sequenceData": {"name": "default", "start": 1}}
 
 
-def add_dial(layout, with_split):
+def add_dial(layout, frame, with_split):
     places = [place_on_dial(place) for place in range(PLACES)]
     side = 2 * DIAL_RADIUS + 2
     layout.image("dial", Picture(side, side, paint_dial), y=DIAL_Y)
     layout.image("centre", Picture(CENTRE_WIDTH, 2 * HUB_RADIUS + 2, paint_hub), y=DIAL_Y)
-    layout.element("icon", "sprite", item_sprite(1.4), y=DIAL_Y)
+    layout.element("icon", "sprite", item_sprite(LARGE_ICON / frame), y=DIAL_Y)
     if with_split:
         layout.image("split", Picture(SLOT_SIZE, SLOT_SIZE, paint_split_target), *places.pop(PLACES // 2))
     layout.image("highlight", slot("mustard", 2.5), *places[0])
     for index, place in enumerate(places, 1):
         layout.image("underlay", slot("line", 1), *place, index=index)
     for index, place in enumerate(places, 1):
-        layout.element("item", "sprite", item_sprite(0.68), *place, index=index)
+        layout.element("item", "sprite", item_sprite(SLOT_ICON / frame), *place, index=index)
 
 
 def add_advice(layout, x, icon, text):
@@ -99,11 +99,11 @@ def add_advice(layout, x, icon, text):
     layout.label("advice", text, x, 39, size=9.5, width=92, visual={"anchorY": 0})
 
 
-def write_layout(folder, with_split=False, with_extras=False):
-    """The extras are the objective line, and buttons that the HUD otherwise provides."""
+def write_layout(folder, frame, with_split=False, with_extras=False):
+    """`frame` is the side of an item's icon. The extras are the objective line and buttons that the HUD also has."""
     with Layout(folder) as layout:
         layout.cover("shade", alpha=0.55, ignoredByTouch=True)
-        add_dial(layout, with_split)
+        add_dial(layout, frame, with_split)
         layout.panel("caption", 388, 52, y=CAPTION_Y)
         layout.label("name", "Inventory_Empty_Name", y=CAPTION_Y - 14, size=15, font="title", colour="mustard")
         layout.label("description", "Inventory_Empty_Description", y=CAPTION_Y + 8, size=11, width=372)

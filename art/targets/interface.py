@@ -1,6 +1,7 @@
 """The fonts, the colours, the HUD and the inventory screen."""
 from interface import hud, inventory, theme
 from paths import DATA, LAYOUTS, RESOURCES, write_json
+from targets.inventory import FRAME
 from targets.tables import LANGUAGES
 
 
@@ -10,4 +11,4 @@ def build():
     write_json(DATA / "languages.dat", [code for code, _ in LANGUAGES])
     write_json(DATA / "hud.dat", {"default": {"message": hud.MESSAGE}})
     hud.write_layout(RESOURCES / "adventure" / "scenes" / "hud")
-    inventory.write_layout(LAYOUTS / "inventory")
+    inventory.write_layout(LAYOUTS / "inventory", FRAME)
