@@ -9,32 +9,53 @@
 namespace platform {
 namespace {
 
-/// Draws what it holds through the tube's shader. That costly pass is kept until the content changes; only the flicker
-/// and the hum bar move in between.
+/// Draws what it holds through the tube's shader. That pass is costly, so its result is kept, and is done again only
+/// around what has changed; the flicker and the hum bar are laid over it.
 class TubeObject : public GroupObject {
 public:
     Bounds localBounds() const override { return display::contentBounds(); }
 
     void draw(Canvas& canvas) const override {
-        constexpr Point glowReach{5, 5};
         const Bounds screen = localBounds();
-        const auto drawContent = [&] { GroupObject::draw(canvas); };
-        const PictureRef content = canvas.layer(screen, drawContent);
-        if (!content)
+        Frame content = canvas.record(screen, [&] { GroupObject::draw(canvas); });
+        if (content.quads.empty())
             return;
-        const PictureRef glow = canvas.layer(screen, drawContent, glowReach);
-        const PictureRef tube = canvas.layer(screen, [&] {
-            canvas.quad({.box = screen, .picture = content, .shading = Shading{{EffectShaders::tube}, 0, glow}});
-        });
+        if (content != content_) {
+            shown_ = std::make_shared<Picture>(shade(canvas, content));
+            content_ = std::move(content);
+        }
 
         // Thirty steps a second are enough for both.
         const double seconds = std::floor(Clock::now() * 30 / 1000) / 30;
         const double light = 0.98 + 0.008 * std::sin(seconds * 71) + 0.008 * std::sin(seconds * 13);
-        canvas.quad({.box = screen, .fill = coloursOf(Colour{light, light, light}), .picture = tube});
+        canvas.quad({.box = screen, .fill = coloursOf(Colour{light, light, light}), .picture = shown_});
         drawHumBar(canvas, screen, seconds);
     }
 
 private:
+    Frame shade(Canvas& canvas, const Frame& content) const {
+        constexpr Point glowDeviation{5, 5};
+        // How far the glow and the curve of the glass can carry a change, in units.
+        constexpr double reach = 32;
+        const Bounds screen = localBounds();
+        const auto drawContent = [&] { GroupObject::draw(canvas); };
+        const auto glow = std::make_shared<Picture>(canvas.record(screen, drawContent, glowDeviation));
+        Frame frame = canvas.record(screen, [&] {
+            canvas.quad({.box = screen,
+                         .picture = std::make_shared<Picture>(content),
+                         .replaces = true,
+                         .shading = Shading{{EffectShaders::tube}, 0, glow}});
+        });
+        if (!shown_ || !shown_->isMade() || content.area != content_.area)
+            return frame;
+        const Bounds changed = changedArea(content_, content).value_or(frame.area);
+        Quad& patch = frame.quads.front();
+        patch.clip = intersection(grown(changed, reach * patch.toPixels.a), frame.area);
+        if (patch.clip != frame.area)
+            frame.quads.insert(frame.quads.begin(), {.box = frame.area, .picture = shown_, .clip = frame.area});
+        return frame;
+    }
+
     static void drawHumBar(Canvas& canvas, const Bounds& screen, double seconds) {
         constexpr double period = 7;
         constexpr double tail = 60;
@@ -45,6 +66,9 @@ private:
         canvas.quad({.box = {0, y - tail, screen.xMax, y}, .fill = {none, light}, .isAdditive = true});
         canvas.quad({.box = {0, y, screen.xMax, y + front}, .fill = {light, none}, .isAdditive = true});
     }
+
+    mutable Frame content_;
+    mutable PictureRef shown_;
 };
 
 } // namespace

@@ -145,9 +145,9 @@ void Canvas::masked(PictureRef mask, const Bounds& box, const Transform& placeme
     }
 }
 
-PictureRef Canvas::layer(const Bounds& region, const Action& draw, Point blur) {
+Frame Canvas::record(const Bounds& region, const Action& draw, Point blur) {
     if (!hasArea(region))
-        return nullptr;
+        return {};
     const double widest = std::max(blur.x, blur.y);
     const double scale = widest > 0 ? std::min(density(region), blurPixels / widest) : density(region);
     Frame frame = frameFor(region, scale);
@@ -155,6 +155,11 @@ PictureRef Canvas::layer(const Bounds& region, const Action& draw, Point blur) {
     const State outer = std::exchange(state_, stateFor(frame, region));
     draw();
     state_ = outer;
+    return frame;
+}
+
+PictureRef Canvas::layer(const Bounds& region, const Action& draw, Point blur) {
+    Frame frame = record(region, draw, blur);
     return frame.quads.empty() ? nullptr : Pictures::get().layer(std::move(frame));
 }
 

@@ -25,8 +25,9 @@ public:
     /// Lets what `draw` adds show only where the mask, stretched over the box and then placed, is white.
     void masked(PictureRef mask, const Bounds& box, const Transform& placement, const Action& draw);
 
-    /// A picture of what `draw` adds within a region, which is rendered again only when that changes.
-    /// `blur` gives standard deviations in units. Null when there is nothing to see.
+    /// A frame of its own for what `draw` adds within a region. `blur` gives standard deviations in units.
+    Frame record(const Bounds& region, const Action& draw, Point blur = {});
+    /// The same as a picture, which is rendered again only when the frame changes. Null when there is nothing to see.
     PictureRef layer(const Bounds& region, const Action& draw, Point blur = {});
     /// The pixels per unit at which to rasterise a region. It moves in steps, so that an object that is being scaled is
     /// not rasterised in every frame.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace platform {
 
@@ -10,6 +11,27 @@ PictureRef Picture::of(Bitmap bitmap) {
         return nullptr;
     const Size pixels{1.0 * bitmap.width, 1.0 * bitmap.height};
     return std::make_shared<Picture>(pixels, [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
+}
+
+std::optional<Bounds> changedArea(const Frame& before, const Frame& after) {
+    std::span was(before.quads);
+    std::span is(after.quads);
+    while (!was.empty() && !is.empty() && was.front() == is.front()) {
+        was = was.subspan(1);
+        is = is.subspan(1);
+    }
+    while (!was.empty() && !is.empty() && was.back() == is.back()) {
+        was = was.first(was.size() - 1);
+        is = is.first(is.size() - 1);
+    }
+    std::optional<Bounds> changed;
+    for (const auto quads : {was, is}) {
+        for (const Quad& quad : quads) {
+            const Bounds extent = grown(quad.toPixels.apply(grown(quad.box, quad.strokeWidth / 2)), 1);
+            changed = changed ? changed->united(extent) : extent;
+        }
+    }
+    return changed;
 }
 
 Gradient coloursOf(const Paint& paint) {

@@ -39,6 +39,8 @@ struct Quad {
     double strokeWidth = 0;
     Colour stroke = colours::clear;
     bool isAdditive = false;
+    /// Takes the place of what lies beneath, even where it is translucent.
+    bool replaces = false;
     std::optional<Shading> shading;
 
     // The canvas fills in the rest, from the object's place in the tree.
@@ -76,6 +78,8 @@ public:
     /// Null for an empty bitmap.
     static PictureRef of(Bitmap bitmap);
 
+    bool isMade() const { return std::holds_alternative<std::shared_ptr<Texture>>(source_); }
+
     const Size size;
 
 private:
@@ -84,6 +88,8 @@ private:
     mutable std::variant<Painter, Frame, std::shared_ptr<Texture>> source_;
 };
 
+/// A box around the pixels in which two frames of one size may differ; nothing when their quads are the same.
+std::optional<Bounds> changedArea(const Frame& before, const Frame& after);
 /// The colours of a paint; white for a picture.
 Gradient coloursOf(const Paint& paint);
 /// Neither turned nor sheared, so that boxes stay boxes.

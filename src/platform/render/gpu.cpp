@@ -212,7 +212,7 @@ void Gpu::drawQuad(const Quad& quad, const Transform& pixelsToClip) {
     if (features.hasSmoothEdge)
         setEdge(*program, quad);
     bindPictures(quad, *program);
-    isOpaque(quad) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
+    quad.replaces || isOpaque(quad) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -220,7 +220,8 @@ void Gpu::bindPictures(const Quad& quad, const Program& program) {
     const Transform cornerToPixels = quad.toPixels * mapping(unitBox, quad.box);
     if (quad.picture) {
         const Size size = quad.picture->size;
-        const Transform texelsToCorner = mapping(quad.part, unitBox) * mapping({0, 0, size.width, size.height}, unitBox);
+        const Transform texelsToCorner =
+            mapping(quad.part, unitBox) * mapping({0, 0, size.width, size.height}, unitBox);
         const Texture::Filter filter = filterFor(cornerToPixels * texelsToCorner);
         // An effect may read between the texels.
         textureOf(quad.picture)->bind(0, quad.shading ? std::max(filter, Texture::Filter::Linear) : filter);

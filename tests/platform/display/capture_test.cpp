@@ -117,6 +117,15 @@ TEST_F(Effects, TheTubeShowsItsContentLiveAndGivesItBack) {
     shape->fill = red;
     EXPECT_GT(pixelAt({240, 160}).red, 0.8);
 
+    // A change is shaded on its own, and must look as if the whole had been.
+    const auto spark = box({440, 40}, {20, 20}, white);
+    content->insert(spark);
+    display::screenshot();
+    spark->x -= 8;
+    const Bitmap patched = display::screenshot();
+    display::render(screen, {.pixelsPerUnit = 0.5});
+    EXPECT_TRUE(patched == display::screenshot());
+
     tube.destroy();
     EXPECT_TRUE(scene->children() == (std::vector<Visual>{content, above}));
     expectPixels({{"plain again", {240, 160}, red}, {"no glow", {274, 160}, black, 0}});
