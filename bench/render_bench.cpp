@@ -89,7 +89,11 @@ void StillWindow(benchmark::State& state) {
         std::clock_t start = 0;
         timer::performWithDelay(settling, [&] { start = std::clock(); });
         timer::performWithDelay(settling + span, device::requestExit);
+        Scope scope;
+        double frames = 0;
+        scope.listen<FrameEvent>([&](const FrameEvent&) { ++frames; });
         host.run();
+        state.counters["framesPerSecond"] = 1000 * frames / (settling + span);
         state.counters["percentOfCore"] = 100 * (1000.0 * (std::clock() - start) / CLOCKS_PER_SEC) / span;
     }
 }

@@ -21,10 +21,17 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 
 // After a stall the game goes on from where it was, instead of skipping what the player has not seen.
 constexpr double longestFrame = 100;
+// Waking up costs more than a still frame does. So while nothing happens, the frames run a few at a time.
+constexpr int framesUntilDozing = 30;
+constexpr int framesPerDoze = 4;
 
 template <class TimeSource>
 double millisecondsOn() {
     return Milliseconds(TimeSource::now().time_since_epoch()).count();
+}
+
+double steadyNow() {
+    return millisecondsOn<std::chrono::steady_clock>();
 }
 
 void catchUpCalendar() {
@@ -36,11 +43,11 @@ void catchUpCalendar() {
 
 std::string keyName(SDL_Keycode key) {
     static const std::map<SDL_Keycode, std::string> names{
-        {SDLK_RETURN, "enter"},       {SDLK_KP_ENTER, "enter"},       {SDLK_BACKSPACE, "deleteBack"},
-        {SDLK_AC_BACK, "back"},       {SDLK_DELETE, "deleteForward"}, {SDLK_PAGEUP, "pageUp"},
-        {SDLK_PAGEDOWN, "pageDown"},  {SDLK_LSHIFT, "leftShift"},     {SDLK_RSHIFT, "rightShift"},
-        {SDLK_LCTRL, "leftControl"},  {SDLK_RCTRL, "rightControl"},   {SDLK_LALT, "leftAlt"},
-        {SDLK_RALT, "rightAlt"},      {SDLK_CAPSLOCK, "capsLock"}};
+        {SDLK_RETURN, "enter"},      {SDLK_KP_ENTER, "enter"},       {SDLK_BACKSPACE, "deleteBack"},
+        {SDLK_AC_BACK, "back"},      {SDLK_DELETE, "deleteForward"}, {SDLK_PAGEUP, "pageUp"},
+        {SDLK_PAGEDOWN, "pageDown"}, {SDLK_LSHIFT, "leftShift"},     {SDLK_RSHIFT, "rightShift"},
+        {SDLK_LCTRL, "leftControl"}, {SDLK_RCTRL, "rightControl"},   {SDLK_LALT, "leftAlt"},
+        {SDLK_RALT, "rightAlt"},     {SDLK_CAPSLOCK, "capsLock"}};
     const auto found = names.find(key);
     if (found != names.end())
         return found->second;
@@ -48,9 +55,21 @@ std::string keyName(SDL_Keycode key) {
 }
 
 // In the order of SDL's buttons.
-constexpr std::array buttonNames{"buttonA", "buttonB", "buttonX", "buttonY", "buttonSelect", "buttonMode",
-                                 "buttonStart", "leftJoystickButton", "rightJoystickButton", "leftShoulderButton1",
-                                 "rightShoulderButton1", "up", "down", "left", "right"};
+constexpr std::array buttonNames{"buttonA",
+                                 "buttonB",
+                                 "buttonX",
+                                 "buttonY",
+                                 "buttonSelect",
+                                 "buttonMode",
+                                 "buttonStart",
+                                 "leftJoystickButton",
+                                 "rightJoystickButton",
+                                 "leftShoulderButton1",
+                                 "rightShoulderButton1",
+                                 "up",
+                                 "down",
+                                 "left",
+                                 "right"};
 
 KeyPhase phaseOf(Uint8 state) {
     return state == SDL_PRESSED ? KeyPhase::Down : KeyPhase::Up;
@@ -93,35 +112,42 @@ void EventLoop::run() {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         logWarning("game controllers are not available: {}", SDL_GetError());
 
-    double last = millisecondsOn<std::chrono::steady_clock>();
+    double last = steadyNow();
     double due = last;
+    int stillFrames = 0;
     while (!platform_.hasExited()) {
-        pump();
+        const bool hadEvents = pump();
         sleepWhileSuspended();
-        const double now = millisecondsOn<std::chrono::steady_clock>();
+        const double now = steadyNow();
         catchUpCalendar();
         platform_.step(std::min(now - std::exchange(last, now), longestFrame));
-        if (platform_.hasExited())
-            break;
-        Renderer::get().present();
-        const double done = millisecondsOn<std::chrono::steady_clock>();
-        due = std::max(due + frameTime, done);
-        std::this_thread::sleep_for(Milliseconds(due - done));
+        const bool hasDrawn = !platform_.hasExited() && Renderer::get().present();
+        stillFrames = hadEvents || hasDrawn ? 0 : std::min(stillFrames + 1, framesUntilDozing);
+
+        const int frames = stillFrames == framesUntilDozing ? framesPerDoze : 1;
+        due = std::max(due + frames * frameTime, steadyNow());
+        std::this_thread::sleep_for(Milliseconds(due - steadyNow()));
+        for (int frame = 1; frame < frames; ++frame) {
+            platform_.step();
+            last += frameTime;
+        }
+        last = std::min(last, steadyNow());
     }
 }
 
 void EventLoop::sleepWhileSuspended() {
-    constexpr int patience = 250;
     while (platform_.isSuspended() && !platform_.hasExited()) {
-        SDL_WaitEventTimeout(nullptr, patience);
+        std::this_thread::sleep_for(Milliseconds(longestFrame));
         catchUpCalendar();
         pump();
+        // No frame runs, but a request to exit is seen.
         platform_.step(0);
     }
 }
 
-void EventLoop::pump() {
-    for (SDL_Event event; !platform_.hasExited() && SDL_PollEvent(&event);) {
+bool EventLoop::pump() {
+    int count = 0;
+    for (SDL_Event event; !platform_.hasExited() && SDL_PollEvent(&event); ++count) {
         if (event.type == SDL_QUIT)
             platform_.exit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -133,6 +159,7 @@ void EventLoop::pump() {
         else if (!platform_.isSuspended() && !isOvertaken(event))
             onInput(event);
     }
+    return count > 0;
 }
 
 void EventLoop::onWindow(const SDL_Event& event) {

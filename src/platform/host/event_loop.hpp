@@ -14,8 +14,8 @@ public:
     explicit EventLoop(Platform& platform) : platform_(platform) {}
 
     void run();
-    /// Handles every event that is waiting.
-    void pump();
+    /// Handles every event that is waiting; false when there was none.
+    bool pump();
 
 private:
     struct Controller {

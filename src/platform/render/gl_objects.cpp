@@ -31,7 +31,7 @@ bool attachShader(GLuint program, GLenum kind, const std::string& source) {
 } // namespace
 
 Texture::Texture(std::weak_ptr<void> context, int width, int height, const std::uint8_t* pixels)
-    : context_(std::move(context)) {
+    : size{1.0 * width, 1.0 * height}, context_(std::move(context)) {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -56,7 +56,8 @@ void Texture::bind(int unit, Filter filter) {
                     filter == Filter::Mipmap ? GL_LINEAR_MIPMAP_LINEAR : enlarging);
 }
 
-void Texture::attach() const {
+void Texture::attach() {
+    hasMipmaps_ = false;
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name_, 0);
 }
 

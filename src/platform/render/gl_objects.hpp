@@ -22,8 +22,9 @@ public:
 
     void bind(int unit, Filter filter);
     /// Makes it the target of the bound framebuffer.
-    void attach() const;
+    void attach();
 
+    const Size size;
     bool isOpaque = false;
 
 private:

@@ -142,9 +142,21 @@ std::shared_ptr<Texture> Gpu::render(const Frame& frame) {
         sharp.blur = {};
         return render(blurPass(blurPass(std::move(sharp), {1, 0}, frame.blur.x), {0, 1}, frame.blur.y));
     }
-    const auto texture = std::make_shared<Texture>(context_, frame.width, frame.height);
+    const auto texture = freeTarget(frame.width, frame.height);
     draw(frame, texture.get());
     return texture;
+}
+
+std::shared_ptr<Texture> Gpu::freeTarget(int width, int height) {
+    constexpr std::size_t kept = 8;
+    const auto found = std::ranges::find_if(targets_, [&](const auto& target) {
+        return target.use_count() == 1 && target->size == Size{1.0 * width, 1.0 * height};
+    });
+    if (found != targets_.end())
+        return *found;
+    if (targets_.size() == kept)
+        targets_.erase(targets_.begin());
+    return targets_.emplace_back(std::make_shared<Texture>(context_, width, height));
 }
 
 void Gpu::draw(const Frame& frame, Texture* target) {

@@ -18,6 +18,7 @@ private:
     Texture* textureOf(const PictureRef& picture);
     std::shared_ptr<Texture> upload(Bitmap bitmap);
     std::shared_ptr<Texture> render(const Frame& frame);
+    std::shared_ptr<Texture> freeTarget(int width, int height);
 
     void draw(const Frame& frame, Texture* target);
     /// Makes the pictures of the quads that can be seen, and gives those quads from the top down.
@@ -29,6 +30,8 @@ private:
 
     std::shared_ptr<void> context_ = std::make_shared<char>();
     GLuint framebuffer_ = 0;
+    /// The textures last drawn on, oldest first. Using one again is much cheaper than making one.
+    std::vector<std::shared_ptr<Texture>> targets_;
     std::map<ShaderFeatures, std::optional<Program>> programs_;
 };
 
