@@ -48,12 +48,15 @@ private:
     friend class Keyboard;
 
     void onRemoved() override;
-    bool touch(const TouchEvent& event);
+    void touch(const TouchEvent& event);
     void pressKey(const KeyEvent& key);
     void pressShortcut(const std::string& keyName);
+    void moveCaret(const KeyEvent& key);
+    void erase(std::size_t to);
     void type(std::string_view text);
     void announce(InputPhase phase);
 
+    void build();
     void refresh();
     void blink();
     std::string shownText(std::size_t end) const;
@@ -63,6 +66,7 @@ private:
     LineEditor editor_;
     TextFieldStyle style_;
     Handle<PaintedObject> plate_;
+    GroupHandle window_;
     GroupHandle line_;
     Handle<PaintedObject> selection_;
     Handle<TextObject> label_;

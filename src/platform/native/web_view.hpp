@@ -19,7 +19,6 @@ struct UrlRequestEvent {
 class WebViewObject : public ScrollView {
 public:
     explicit WebViewObject(Size size = {}, bool hasBackground = true);
-    ~WebViewObject() override;
 
     Signal<UrlRequestEvent> onUrlRequest;
 
@@ -30,10 +29,14 @@ private:
     void onRemoved() override;
     void onScrolled() override;
     void onContentTouch(TouchPhase phase, Point at) override;
-    void show();
+    void follow(const std::string& link);
+    void finishLoading(bool succeeded);
+    void paint();
 
     std::shared_ptr<WebPage> page_;
     std::shared_ptr<WebPage> loading_;
+    /// The scroll position around which the page has display objects.
+    double paintedAt_ = 0;
 };
 
 struct WebPopupOptions {

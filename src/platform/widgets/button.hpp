@@ -34,7 +34,8 @@ public:
     const std::string& getLabel() const { return options_.label; }
 
 private:
-    bool touch(TouchEvent event);
+    void touch(TouchEvent event);
+    void addFaces();
     void showHeld(bool held);
 
     ButtonOptions options_;

@@ -16,14 +16,13 @@ protected:
     explicit Control(Size size, std::string identifier = {});
 
     bool isAnchored() const override { return true; }
-    void resize(Size size) { size_ = size; }
     /// Whether a point of the content area is on the control, which a finger finds a little larger when it is small.
     bool isUnder(Point content) const;
-    /// Holds on to a touch that begins here. False for the steps of a touch that began elsewhere.
-    bool follow(const TouchEvent& touch);
+    /// Takes every touch, and hands on all steps of those that begin here, wherever the finger goes.
+    void handleTouches(std::function<void(const TouchEvent&)> handler);
 
 private:
-    Size size_;
+    const Size size_;
 };
 
 } // namespace platform

@@ -22,13 +22,15 @@ public:
     void setValue(double value);
 
 private:
-    bool touch(const TouchEvent& event);
+    void touch(const TouchEvent& event);
+    void choose(Point content);
     double travel() const;
 
     double value_ = 0;
     std::function<void(double)> onChange_;
     Visual filled_;
     Visual knob_;
+    bool isSliding_ = false;
 };
 
 namespace widget {

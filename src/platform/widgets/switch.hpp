@@ -26,7 +26,7 @@ public:
     void setOn(bool on);
 
 private:
-    bool touch(const TouchEvent& event);
+    void touch(const TouchEvent& event);
     void press();
     double knobX() const;
 
