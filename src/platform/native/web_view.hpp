@@ -5,6 +5,7 @@
 namespace platform {
 
 class WebPage;
+struct WebAddress;
 
 struct UrlRequestEvent {
     /// `Link`: the player chose one, and it is about to be followed.
@@ -29,7 +30,7 @@ private:
     void onRemoved() override;
     void onScrolled() override;
     void onContentTouch(TouchPhase phase, Point at) override;
-    void follow(const std::string& link);
+    void follow(const WebAddress& link);
     void finishLoading(bool succeeded);
     void paint();
 

@@ -23,6 +23,7 @@ constexpr Colour scrim = rgb(0x070a0b).withAlpha(0.72);
 constexpr const char* titleFont = "game/content/fonts/LeagueSpartan-Bold.otf";
 constexpr const char* labelFont = "game/content/fonts/Inter-Medium.otf";
 constexpr const char* textFont = "game/content/fonts/Inter-Regular.otf";
+constexpr const char* typewriterFont = "game/content/fonts/Courier Prime.otf";
 
 constexpr double cornerRadius = 4;
 constexpr double hairline = 0.75;
