@@ -1,6 +1,7 @@
 #include "platform/host/pilot.hpp"
 
 #include "platform/input/input.hpp"
+#include "platform/native/native_views.hpp"
 
 #include <cmath>
 
@@ -45,6 +46,38 @@ void Pilot::key(const std::string& name) {
             InputRouter::get().key({.keyName = name, .phase = phase});
         frames(1);
     }
+}
+
+bool Pilot::type(const std::string& text) {
+    if (!focusField() || !Keyboard::get().focus()->isEditable)
+        return false;
+    for (const KeyPhase phase : {KeyPhase::Down, KeyPhase::Up})
+        InputRouter::get().key({.keyName = "a", .phase = phase, .isCtrlDown = true});
+    runtime::dispatch(TextInputEvent{text});
+    frames(1);
+    return true;
+}
+
+bool Pilot::submit() {
+    if (!focusField())
+        return false;
+    key("enter");
+    return true;
+}
+
+bool Pilot::answer(int button) {
+    if (platform_.isSuspended() || !AlertQueue::get().answer(button))
+        return false;
+    frames(1);
+    return true;
+}
+
+bool Pilot::focusField() {
+    const auto field = Keyboard::get().target();
+    if (!field || platform_.isSuspended())
+        return false;
+    native::setKeyboardFocus(field);
+    return true;
 }
 
 void Pilot::finger(TouchPhase phase, Point at) {

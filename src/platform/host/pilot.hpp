@@ -35,6 +35,7 @@ public:
     std::optional<Alert> alert() const { return native::openAlert(); }
 
 private:
+    bool focusField();
     void finger(TouchPhase phase, Point at);
 
     Platform& platform_;
