@@ -41,6 +41,7 @@ struct VideoObject::Playback {
 
 VideoObject::VideoObject(Size size) : Control(size) {
     theme::addRect(*this, localBounds(), colours::black);
+    handleTouches([](const TouchEvent&) {});
     own(runtime::signal<FrameEvent>().add([this](const FrameEvent& frame) { advance(frame.delta); }));
 }
 
