@@ -33,14 +33,14 @@ TEST_F(Video, PlaysPicturesAndSoundOnTheClock) {
     load(film);
     EXPECT_EQ(loudness(*pilot, 700), 0);
     EXPECT_THAT(phases, ElementsAre(Ready));
-    EXPECT_THAT(colourAt({50, 25}), IsColour(colours::black));
-    EXPECT_THAT(colourAt({50, 90}), IsColour(colours::white));
+    EXPECT_THAT(pixelAt({50, 25}), IsColour(colours::black));
+    EXPECT_THAT(pixelAt({50, 90}), IsColour(colours::white));
 
     video->play();
     EXPECT_GT(loudness(*pilot, 450), 0.05);
-    EXPECT_THAT(colourAt({50, 110}), IsColour(Colour{1, 0, 0}));
+    EXPECT_THAT(pixelAt({50, 110}), IsColour(Colour{1, 0, 0}));
     pilot->wait(100);
-    EXPECT_THAT(colourAt({50, 110}), IsColour(Colour{0, 0, 1}));
+    EXPECT_THAT(pixelAt({50, 110}), IsColour(Colour{0, 0, 1}));
     pilot->wait(400);
     EXPECT_THAT(phases, ElementsAre(Ready));
     pilot->wait(200);

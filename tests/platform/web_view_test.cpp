@@ -1,10 +1,10 @@
 #include "platform/display/bitmap.hpp"
 #include "platform/display/stage.hpp"
+#include "platform/input/events.hpp"
 #include "platform/native/web_view.hpp"
+#include "support/fake_site.hpp"
 #include "support/pixels.hpp"
 #include "support/save_server.hpp"
-
-#include <httplib.h>
 
 namespace platform::test {
 namespace {
@@ -46,16 +46,17 @@ protected:
         using enum UrlRequestEvent::Type;
         view->request(index, BaseDir::Documents);
         awaitEvents(1);
-        EXPECT_THAT(colourAt({50, 50}), IsColour(blue));
+        EXPECT_THAT(pixelAt({50, 50}), IsColour(blue));
         runtime::dispatch(MouseEvent{.x = 50, .y = 50, .scrollY = 100});
-        EXPECT_THAT(colourAt({50, 50}), IsColour(red));
+        EXPECT_THAT(pixelAt({50, 50}), IsColour(red));
 
         view->scrollTo(0);
         pilot->tap({150, 50});
         pilot->tap({50, 50});
         awaitEvents(3);
-        EXPECT_THAT(colourAt({50, 150}), IsColour(green));
+        EXPECT_THAT(pixelAt({50, 150}), IsColour(green));
         EXPECT_THAT(events, ElementsAre(Loaded, Link, Loaded));
+        EXPECT_THAT(warnings, ::testing::IsEmpty());
     }
 
     Handle<WebViewObject> view;
@@ -67,21 +68,16 @@ TEST_F(WebView, ShowsScrollsAndFollowsLocalPages) {
 }
 
 TEST_F(WebView, DoesTheSameOverHttp) {
-    httplib::Server server;
-    server.set_keep_alive_max_count(1);
-    server.Get(".*", [pages = site()](const httplib::Request& request, httplib::Response& reply) {
+    const FakeSite server([pages = site()](const httplib::Request& request, httplib::Response& reply) {
         if (pages.contains(request.path))
             reply.set_content(pages.at(request.path), "text/html");
         else
             reply.status = 404;
     });
-    const std::string origin = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
-    const std::jthread serving([&] { server.listen_after_bind(); });
-    browse(origin + "/site/index.html");
-    view->request(origin + "/missing.html");
+    browse(server.url() + "site/index.html");
+    view->request(server.url() + "missing.html");
     awaitEvents(4);
     EXPECT_EQ(events.back(), UrlRequestEvent::Type::Failed);
-    server.stop();
 }
 
 TEST_F(WebView, FailsForWhatIsMissingOrOutsideItsDirectory) {
@@ -97,9 +93,9 @@ TEST_F(WebView, FailsForWhatIsMissingOrOutsideItsDirectory) {
 TEST_F(WebView, APopUpCoversTheStageUntilItIsCancelled) {
     native::showWebPopup(display::contentBounds(), "site/index.html#end", {.baseUrl = BaseDir::Documents});
     pilot->frames(10);
-    EXPECT_THAT(colourAt({400, 300}), IsColour(red));
+    EXPECT_THAT(pixelAt({400, 300}), IsColour(red));
     native::cancelWebPopup();
-    EXPECT_THAT(colourAt({400, 300}), IsColour(colours::black));
+    EXPECT_THAT(pixelAt({400, 300}), IsColour(colours::black));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "platform/display/capture.hpp"
+#include "platform/input/events.hpp"
 #include "platform/widgets/button.hpp"
 #include "platform/widgets/slider.hpp"
 #include "platform/widgets/switch.hpp"
@@ -25,16 +25,18 @@ TEST_F(Widgets, AButtonShowsItsOverPictureWhileHeldAndEndsOnlyWhenLetGoOnIt) {
     Bitmap(80, 40, red).save(up);
     Bitmap(80, 40, blue).save(over);
     std::vector<TouchPhase> phases;
-    const auto button = widget::newButton(
-        {.defaultFile = up, .overFile = over, .onEvent = [&](const TouchEvent& touch) { phases.push_back(touch.phase); }});
+    const auto button =
+        widget::newButton({.defaultFile = up, .overFile = over, .onEvent = [&](const TouchEvent& touch) {
+                               phases.push_back(touch.phase);
+                           }});
     button->setPosition({100, 100});
     scope.listen<TouchEvent>([](const TouchEvent& touch) { EXPECT_NE(touch.position(), (Point{100, 100})); });
     EXPECT_EQ(button->contentBounds(), (Bounds{60, 80, 140, 120}));
 
     pilot->down({100, 100});
-    EXPECT_THAT(colourAt({70, 100}), IsColour(blue));
+    EXPECT_THAT(pixelAt({70, 100}), IsColour(blue));
     pilot->move({200, 100});
-    EXPECT_THAT(colourAt({70, 100}), IsColour(red));
+    EXPECT_THAT(pixelAt({70, 100}), IsColour(red));
     pilot->up({200, 100});
     pilot->drag({200, 100}, {100, 100}, 1);
     pilot->tap({100, 100});
@@ -47,8 +49,8 @@ TEST_F(Widgets, ASliderReportsEachNewValueAndStopsAtItsEnds) {
         widget::newSlider({.width = 114, .value = 20, .onChange = [&](double value) { values.push_back(value); }});
     slider->setPosition({200, 100});
     slider->setScale(2);
-    EXPECT_THAT(colourAt({115, 100}), IsColour(theme::accent));
-    EXPECT_THAT(colourAt({250, 100}), IsColour(theme::line));
+    EXPECT_THAT(pixelAt({115, 100}), IsColour(theme::accent));
+    EXPECT_THAT(pixelAt({250, 100}), IsColour(theme::line));
 
     pilot->down({174, 100});
     for (const Point to : {Point{174, 105}, {500, 250}, {20, 20}})
@@ -76,8 +78,8 @@ TEST_F(Widgets, RadioSwitchesExcludeEachOtherWithinTheirGroupOnly) {
     pilot->wait(200);
     EXPECT_THAT((std::array{first->isOn(), second->isOn(), toggle->isOn(), elsewhere->isOn()}),
                 ElementsAre(false, true, true, true));
-    EXPECT_THAT(colourAt({50, 100}), IsColour(theme::ink));
-    EXPECT_THAT(colourAt({100, 100}), IsColour(theme::accent));
+    EXPECT_THAT(pixelAt({50, 100}), IsColour(theme::ink));
+    EXPECT_THAT(pixelAt({100, 100}), IsColour(theme::accent));
 
     pilot->drag({150, 100}, {150, 200});
     pilot->tap({150, 100});
@@ -111,14 +113,14 @@ protected:
 };
 
 TEST_F(Table, IsClippedAndLightsATouchedRowButNoHeading) {
-    EXPECT_THAT(colourAt({60, 260}), IsColour(colours::black));
+    EXPECT_THAT(pixelAt({60, 260}), IsColour(colours::black));
     pilot->down({60, 70});
-    EXPECT_THAT(colourAt({60, 70}), IsColour(red));
+    EXPECT_THAT(pixelAt({60, 70}), IsColour(red));
     pilot->up({60, 70});
     pilot->down({60, 190});
-    EXPECT_THAT(colourAt({60, 190}), IsColour(blue));
+    EXPECT_THAT(pixelAt({60, 190}), IsColour(blue));
     pilot->up({60, 190});
-    EXPECT_THAT(colourAt({60, 190}), IsColour(colours::white));
+    EXPECT_THAT(pixelAt({60, 190}), IsColour(colours::white));
 }
 
 TEST_F(Table, FollowsADragGlidesAfterAFlickAndTurnsWithTheWheel) {
@@ -129,7 +131,7 @@ TEST_F(Table, FollowsADragGlidesAfterAFlickAndTurnsWithTheWheel) {
     pilot->up({60, 180});
     pilot->wait(300);
     EXPECT_EQ(table->scrollPosition(), 50);
-    EXPECT_THAT(colourAt({60, 60}), IsColour(colours::white));
+    EXPECT_THAT(pixelAt({60, 60}), IsColour(colours::white));
 
     pilot->drag({60, 240}, {60, 160});
     const double released = table->scrollPosition();

@@ -8,6 +8,7 @@
 #include "platform/host/event_loop.hpp"
 #include "platform/host/window.hpp"
 #include "platform/input/input.hpp"
+#include "platform/native/native_views.hpp"
 #include "platform/native/plugins.hpp"
 #include "platform/native/system.hpp"
 #include "platform/net/web_client.hpp"
@@ -46,6 +47,7 @@ struct Platform::Services {
     Stage stage{{static_cast<double>(options.width), static_cast<double>(options.height)}};
     InputRouter input;
     physics::World physics;
+    NativeViews native;
 
     explicit Services(Options given) : options(std::move(given)) {}
 };

@@ -24,7 +24,8 @@ void addCardFace(GroupObject& card, Size size) {
         theme::addPlate(*face, shadow, cardRadius + spread, colours::black.withAlpha(0.06))->y = 3;
     }
     theme::addPlate(*face, size, cardRadius, Gradient{theme::rgb(0x213033), theme::panel}, theme::line);
-    theme::addPlate(*face, {32, 2.5}, 1.25, theme::accent)->setPosition({padding + 16 - size.width / 2, -size.height / 2});
+    theme::addPlate(*face, {32, 2.5}, 1.25, theme::accent)
+        ->setPosition({padding + 16 - size.width / 2, -size.height / 2});
     face->toBack();
 }
 
@@ -68,7 +69,8 @@ GroupHandle AlertView::makeButtons(const std::vector<std::string>& labels, doubl
     const auto count = static_cast<double>(labels.size());
     const double share = (width - gap * (count - 1)) / count;
     const Font font(theme::labelFont, buttonTextSize);
-    const double widest = std::ranges::max(labels | std::views::transform([&](auto& text) { return font.width(text); }));
+    const double widest =
+        std::ranges::max(labels | std::views::transform([&](auto& text) { return font.width(text); }));
     const bool isRow = widest + 2 * gap <= share;
 
     const auto group = add<GroupObject>();
@@ -124,7 +126,7 @@ void AlertView::pressKey(const KeyEvent& key) {
     const bool scrolls = isOneOf(name, {"up", "down"}) && ScrollView::around(*texts_->content());
     if (isOneOf(name, {"escape", "back", "buttonB"}))
         onAnswer_(count == 1 ? AlertEvent{.index = 1} : AlertEvent{.action = AlertEvent::Action::Cancelled});
-    else if (isOneOf(name, {"enter", "numPadEnter", "space", "buttonA"}))
+    else if (isOneOf(name, {"enter", "space", "buttonA"}))
         selected_ > 0 ? onAnswer_({.index = selected_}) : select(1);
     else if (scrolls)
         texts_->scrollTo(texts_->scrollPosition() + (name == "up" ? -keyScrollStep : keyScrollStep));

@@ -58,7 +58,7 @@ void TextFieldObject::touch(const TouchEvent& event) {
 
 void TextFieldObject::pressKey(const KeyEvent& key) {
     const std::string& name = key.keyName;
-    if (name == "enter" || name == "numPadEnter") {
+    if (name == "enter") {
         if (!key.isRepeat)
             announce(InputPhase::Submitted);
     } else if (name == "deleteBack") {

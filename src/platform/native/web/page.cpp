@@ -2,7 +2,6 @@
 
 #include "platform/base/log.hpp"
 #include "platform/native/web/default_style.hpp"
-#include "platform/render/picture.hpp"
 
 namespace platform {
 namespace {
@@ -39,7 +38,8 @@ const std::string* WebPage::need(const WebAddress& part) {
     if (parts_.size() < mostParts) {
         parts_[part];
         ++pending_;
-        scope_.keep(part.fetch([this, part](std::optional<std::string> contents) { receive(part, std::move(contents)); }));
+        scope_.keep(
+            part.fetch([this, part](std::optional<std::string> contents) { receive(part, std::move(contents)); }));
     }
     return nullptr;
 }
@@ -63,23 +63,23 @@ void WebPage::set_base_url(const char* url) {
 }
 
 void WebPage::import_css(std::string& text, const std::string& url, std::string& base) {
-    const WebAddress sheet = locate(url.c_str(), base.c_str());
+    // The parser leaves the quotation marks of `@import "name"` on.
+    const bool isQuoted = url.size() > 1 && (url.front() == '"' || url.front() == '\'');
+    const WebAddress sheet = locate((isQuoted ? url.substr(1, url.size() - 2) : url).c_str(), base.c_str());
     base = sheet.url;
     // Once only, since sheets may import each other.
     if (const std::string* contents = need(sheet); contents && imported_.insert(sheet).second)
         text = *contents;
 }
 
-const WebImage* WebPage::findImage(const char* source, const char* base) {
+PictureRef WebPage::findImage(const char* source, const char* base) {
     const auto part = parts_.find(locate(source, base));
     if (part == parts_.end() || part->second.empty())
         return nullptr;
     const auto [entry, isNew] = images_.try_emplace(part->first);
-    if (auto bitmap = isNew ? Bitmap::decode(part->second) : std::nullopt) {
-        entry->second.size = {static_cast<double>(bitmap->width), static_cast<double>(bitmap->height)};
-        entry->second.picture = Picture::fromBitmap(std::move(*bitmap));
-    }
-    return entry->second.picture ? &entry->second : nullptr;
+    if (isNew)
+        entry->second = Picture::of(Bitmap::decode(part->second).value_or(Bitmap{}));
+    return entry->second;
 }
 
 void WebPage::paint(const GroupHandle& group, double top, double bottom) {

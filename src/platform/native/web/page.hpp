@@ -28,7 +28,7 @@ private:
     const std::string* need(const WebAddress& part);
     WebAddress locate(const char* reference, const char* base) const;
 
-    const WebImage* findImage(const char* source, const char* base) override;
+    PictureRef findImage(const char* source, const char* base) override;
     void load_image(const char* source, const char* base, bool) override { need(locate(source, base)); }
     void import_css(std::string& text, const std::string& url, std::string& base) override;
     void set_base_url(const char* url) override;
@@ -49,7 +49,7 @@ private:
     std::string html_;
     /// Empty for a part that is on its way or has failed.
     std::map<WebAddress, std::string> parts_;
-    std::map<WebAddress, WebImage> images_;
+    std::map<WebAddress, PictureRef> images_;
     std::set<WebAddress> imported_;
     int pending_ = 0;
     litehtml::context context_;

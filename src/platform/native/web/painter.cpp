@@ -80,7 +80,7 @@ void WebPainter::transform_text(std::string& text, litehtml::text_transform tran
 }
 
 void WebPainter::get_image_size(const char* source, const char* base, litehtml::size& size) {
-    const WebImage* image = findImage(source, base);
+    const PictureRef image = findImage(source, base);
     size.width = image ? toPixels(image->size.width) : 0;
     size.height = image ? toPixels(image->size.height) : 0;
 }
@@ -131,27 +131,30 @@ void WebPainter::draw_background(litehtml::uint_ptr, const litehtml::background_
     }
     if (background.image.empty() || background.image_size.width <= 0 || background.image_size.height <= 0)
         return;
-    if (const WebImage* image = findImage(background.image.c_str(), background.baseurl.c_str())) {
+    if (const PictureRef image = findImage(background.image.c_str(), background.baseurl.c_str())) {
         set_clip(background.clip_box, {}, true, true);
-        drawTiles(*image, background);
+        drawTiles(image, background);
         del_clip();
     }
 }
 
-void WebPainter::drawTiles(const WebImage& image, const litehtml::background_paint& background) {
-    const Size tile{static_cast<double>(background.image_size.width), static_cast<double>(background.image_size.height)};
+void WebPainter::drawTiles(const PictureRef& image, const litehtml::background_paint& background) {
+    const Size tile{static_cast<double>(background.image_size.width),
+                    static_cast<double>(background.image_size.height)};
     const Bounds box = toBounds(background.clip_box);
     const auto repeats = [&](litehtml::background_repeat axis) {
         return background.repeat == axis || background.repeat == litehtml::background_repeat_repeat;
     };
-    const auto [left, right] = tileSpan(background.position_x, tile.width, repeats(litehtml::background_repeat_repeat_x),
-                                        std::max(box.xMin, band_.xMin), std::min(box.xMax, band_.xMax));
-    const auto [top, bottom] = tileSpan(background.position_y, tile.height, repeats(litehtml::background_repeat_repeat_y),
-                                        std::max(box.yMin, band_.yMin), std::min(box.yMax, band_.yMax));
+    const auto [left, right] =
+        tileSpan(background.position_x, tile.width, repeats(litehtml::background_repeat_repeat_x),
+                 std::max(box.xMin, band_.xMin), std::min(box.xMax, band_.xMax));
+    const auto [top, bottom] =
+        tileSpan(background.position_y, tile.height, repeats(litehtml::background_repeat_repeat_y),
+                 std::max(box.yMin, band_.yMin), std::min(box.yMax, band_.yMax));
     int count = 0;
     for (double y = top; y < bottom; y += tile.height) {
         for (double x = left; x < right && count < mostTiles; x += tile.width, ++count)
-            target().add<ImageObject>(image.picture, tile)->setPosition({x + tile.width / 2, y + tile.height / 2});
+            target().add<ImageObject>(image, tile)->setPosition({x + tile.width / 2, y + tile.height / 2});
     }
 }
 

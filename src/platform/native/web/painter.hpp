@@ -2,20 +2,13 @@
 
 #include "platform/display/font.hpp"
 #include "platform/display/group.hpp"
+#include "platform/render/frame.hpp"
 
 #include <litehtml/litehtml.h>
 
 #include <deque>
 
 namespace platform {
-
-class Picture;
-
-/// A picture of a page, with its size in pixels.
-struct WebImage {
-    std::shared_ptr<const Picture> picture;
-    Size size;
-};
 
 /// The half of the layout engine's host that measures text and turns boxes into display objects, one unit a pixel.
 class WebPainter : public litehtml::document_container {
@@ -29,7 +22,7 @@ protected:
     /// Adds what lies between two heights of the document to the group.
     void paint(litehtml::document& document, const GroupHandle& group, double top, double bottom);
     /// Null when it is not there.
-    virtual const WebImage* findImage(const char* source, const char* base) = 0;
+    virtual PictureRef findImage(const char* source, const char* base) = 0;
 
 private:
     struct Style {
@@ -58,7 +51,7 @@ private:
     void set_clip(const litehtml::position& box, const litehtml::border_radiuses&, bool, bool) override;
     void del_clip() override { targets_.pop_back(); }
 
-    void drawTiles(const WebImage& image, const litehtml::background_paint& background);
+    void drawTiles(const PictureRef& image, const litehtml::background_paint& background);
     GroupObject& target() { return *targets_.back(); }
 
     /// A font's handle is its place here, from 1.
