@@ -49,7 +49,9 @@ def main(arguments):
     WORK.mkdir(exist_ok=True)
     if options.sheet:
         aliases = scene_table()["default"]["aliases"]
-        write_sheet({alias: LAYOUTS / folder for alias, folder in aliases.items() if matches(alias, options.names)},
-                    options, SHEET)
+        built = {alias: LAYOUTS / folder for alias, folder in aliases.items() if matches(alias, options.names)}
+        if not built:
+            sys.exit("No such scene has been built")
+        write_sheet(built, options, SHEET)
         return
     run_in_blender(f"from kit import studio; studio.main({arguments!r})")
