@@ -248,8 +248,8 @@ class Scene:
                 return record["visual"]["x"], record["visual"]["y"]
         return area.x, area.y
 
-    def _covered(self, changes):
-        return self.area([self.view.bounds(things.transformed(thing.points, pose.matrix)) & FRAME
+    def _covered(self, changes, limit=FRAME):
+        return self.area([self.view.bounds(things.transformed(thing.points, pose.matrix)) & limit
                           for thing, pose in changes if thing.points is not None])
 
     def _trace(self, view, moment, area):
@@ -272,7 +272,7 @@ class Scene:
 
     def _german(self, crop):
         moment = things.poses("de")
-        area = self._covered(things.differences(self.negative.moment, moment)) & crop
+        area = self._covered(things.differences(self.negative.moment, moment), crop)
         if self.entry.german and area:
             yield self._exposed(moment, area.grown(3).whole() & FRAME, self.negative)
 

@@ -78,7 +78,8 @@ def fruit_clue(s, room):
 def sink(s, room):
     basin = room.sink
     s.camera(basin.point(0.03, -0.98, 1.6), basin.point(0, -0.22, 0.92), 36)
-    s.fill(3, WARM, (-0.6, 0.1, -0.4))
+    room.light.power(16)
+    spot(basin.point(-0.75, -0.35, 1.65), basin.point(0.1, -0.2, 0.85), 40, WARM, 75, 1)
     s.look(brightness=1.15)
     s.background(without=basin.sponge)
     s.remarks("Kitchen", plates=basin.plates, drain=basin.drain, soap=room.soap)

@@ -73,6 +73,7 @@ def phone_table(s, room):
     _phone_table_in(s, table, "Light")
     s.touch("plug", table.socket, pad=4)
     table.night_light.hide()
+    room.lights["pendant"].power(40)
     _phone_table_in(s, table, "Dark")
     s.touch("telephone", table.phone, scene="mainRoomPhoneDial")
     shut = s.area(table.drawer.children[0])
