@@ -8,6 +8,9 @@ namespace adventure::content {
 inline const std::string directory = "game/content/";
 inline const std::string layoutsDirectory = directory + "layouts/";
 
+/// The layout folder of a scene, which in the front end lies below "frontEnd"; with a final slash.
+std::string sceneDirectory(const std::string& sceneName);
+
 /// A file of the content's data folder, such as "scenes.dat". Null when it is missing or malformed.
 Json readTable(const std::string& fileName);
 

@@ -56,10 +56,10 @@ public:
     bool haveLeftGameTemporarily = false;
 
 private:
-    template <class T>
-    void loadManager();
+    void startUp();
+    void shutDown();
+    template <class... Managers>
     void loadManagers();
-    void applyNativeSettings() const;
 
     void enterFrame(const FrameEvent& frame);
     void system(const SystemEvent& event);
@@ -75,6 +75,7 @@ private:
     std::vector<std::unique_ptr<Manager>> managers_;
     std::unique_ptr<Environment> environment_;
     std::unique_ptr<Hud> hud_;
+    Visual backdrop_;
     Scope scope_;
 };
 

@@ -45,11 +45,14 @@ public:
 private:
     void activate(const std::shared_ptr<Scene>& scene);
     void finishClosing(Scene& overlay, const std::string& nameGiven, const Action& onClosed);
+    void raiseStills() const;
 
     std::shared_ptr<Scene> primary_;
     std::vector<std::shared_ptr<Scene>> overlays_;
     std::vector<std::shared_ptr<Scene>> activeScenes_;
-    std::shared_ptr<Scene> fadingIn_;
+    /// Built, but not yet activated.
+    std::shared_ptr<Scene> loading_;
+    std::vector<Visual> stills_;
     OptionalText lastVisitedSceneName_;
     bool isLoadingScene_ = false;
     Transition fadeIn_;

@@ -115,6 +115,7 @@ private:
     /// The scene whose script is being constructed.
     static Scene& loading();
     SceneScript* activeScript() const { return active_ ? liveScript_ : nullptr; }
+    void refreshSoundAreas() const;
     void updateBrightness();
     void highlightPointsOfInterest();
 

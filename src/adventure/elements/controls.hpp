@@ -26,6 +26,8 @@ public:
     void update(const FrameEvent&) override;
 
 private:
+    void onTouch(const TouchEvent& touch);
+
     std::optional<int> heldFrames_;
 };
 
