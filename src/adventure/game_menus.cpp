@@ -115,7 +115,6 @@ void Game::leaveGame(const std::string& screen, const OptionalText& loadedFromGa
         return;
     runtime::dispatch(event::GamePaused{});
     Game_ClearLastSaveSlot();
-    Hud_StopCinematic();
     playFrontEndMusic();
     if (!loadedFromGameFlag)
         endSoundAreas();
