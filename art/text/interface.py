@@ -9,7 +9,7 @@ TEXTS = {
     "Inventory_Empty_Name": ("An empty bag", "Eine leere Tasche"),
     "Inventory_Empty_Description": ("Water Board issue. Anything I pick up will go in here.",
                                     "Eigentum des Wasseramts. Was ich aufhebe, kommt hier hinein."),
-    "Inventory_Advice_Use": ("Drag an item off the dial to use it", "Zum Benutzen aus dem Rad ziehen"),
+    "Inventory_Advice_Use": ("Drag an item out of the ring to use it", "Zum Benutzen aus dem Kreis ziehen"),
     "Inventory_Advice_Combine": ("Drop it on another to combine them", "Zum Kombinieren auf ein anderes Ding ziehen"),
     "Inventory_Objective": ("Next: ", "Ziel: "),
 }

@@ -44,6 +44,19 @@ public:
     void drag(const Element& target, Point to) { pilot->drag(pointOn(target), to); }
     void drag(const std::string& name, Point to) { drag(element(name), to); }
 
+    /// Touches away the message, if there is one.
+    void dismissMessage();
+    /// Touches away a message first, if that is what hides the button.
+    void pressHudButton(const std::string& name);
+    /// Opens the inventory if need be, turns to the item's page and gives the middle of its slot.
+    Point findInInventory(const std::string& item);
+    void closeInventory();
+    /// Drags an item out of the inventory and drops it on the scene, which closes the inventory.
+    void useItem(const std::string& item, Point at);
+    void useItem(const std::string& item, const std::string& elementName, int n = 1);
+    /// Drops the first item on the second, and closes the inventory.
+    void combineItems(const std::string& first, const std::string& second);
+
     /// The current scene's alias, or its name.
     std::string sceneName() const { return Game_GetCurrentScene()->getAliasOrName(); }
     /// The text on the HUD's bar; empty without a message.
