@@ -46,9 +46,10 @@ function(hollowmere_precompiled_headers name)
     target_link_libraries(${name} PRIVATE fmt::fmt)
 endfunction()
 
-# A static library of every source below `folder`, built on the libraries in `ARGN`.
+# A static library of every source below `folder` but "main.cpp", built on the libraries in `ARGN`.
 function(hollowmere_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common-headers)
