@@ -1,0 +1,167 @@
+#include "adventure/game_state.hpp"
+#include "adventure/managers/branch/callbacks.hpp"
+#include "adventure/managers/colour/callbacks.hpp"
+#include "adventure/managers/display/callbacks.hpp"
+#include "adventure/managers/puzzle/callbacks.hpp"
+#include "adventure/managers/system/callbacks.hpp"
+#include "platform/physics/physics.hpp"
+#include "support/game_session.hpp"
+#include "support/pixels.hpp"
+#include "support/recording_plugins.hpp"
+
+namespace adventure::test {
+namespace {
+
+using namespace ::testing;
+using Content = GameTest;
+
+const std::string gameData = "game/content/data/game.dat";
+
+TEST_F(Content, ABranchBringsItsOwnSettingsAliasesTextsAndPuzzles) {
+    launchSampler();
+    EXPECT_EQ(Scene_GetSceneVerboseName("hall"), "Hall");
+    Branch_Set("annex");
+    EXPECT_EQ(Game_GetName(), "Sampler Annex");
+    EXPECT_EQ(Scene_GetSceneFromAlias("cellar"), "gallery");
+    EXPECT_EQ(Scene_GetAlias("house/cellar"), std::nullopt);
+    EXPECT_EQ(Language_GetString("Scene_Hall"), "Porch");
+    EXPECT_EQ(Language_GetString("Item_Key_Name"), "Key");
+    EXPECT_EQ(Language_GetString("Unheard_Of"), "Unheard_Of");
+    EXPECT_EQ(Language_GetString("Scene_Hall", "de"), std::nullopt);
+    EXPECT_THAT(Game_GetPuzzles(), SizeIs(2));
+
+    Branch_Set();
+    EXPECT_EQ(Game_GetName(), "Sampler");
+    EXPECT_EQ(Scene_GetSceneFromAlias("cellar"), "house/cellar");
+    EXPECT_THAT(Game_GetPuzzles(), SizeIs(1));
+}
+
+TEST_F(Content, AMalformedFileIsNamedInTheLogAndCountsAsEmpty) {
+    const std::vector<std::string> broken{"game/config", gameData, "game/content/data/scenes.dat",
+                                          "game/content/text/en.language", "game/content/layouts/gallery/scene.layout"};
+    for (const char* text : {"[[7]]", R"({"default": 7, "frontEnd": [], "hud": "x"})", "{ broken"}) {
+        for (const std::string& file : broken)
+            files::writeAt(ownSampler() / file, text);
+        launchSampler();
+        play("gallery");
+        EXPECT_THAT(Game_GetCurrentScene()->getElements(), IsEmpty());
+    }
+    for (const std::string& file : broken)
+        EXPECT_THAT(warnings, Contains(HasSubstr(file)));
+}
+
+TEST_F(Content, APuzzleIsCompleteWhenItsLastStepIs) {
+    launchSampler();
+    play("hall", {{"hall-unlocked", 1}}, {"key"});
+    const Puzzle& puzzle = *Game_GetPuzzle(1);
+    EXPECT_EQ(puzzle.getTotalCompletedSteps(), 1) << "a flag of 1 is not true";
+    EXPECT_FALSE(Puzzle_IsComplete(1) || puzzle.isStepComplete(0) || puzzle.isStepComplete(4) || Puzzle_IsComplete(9));
+    goTo("cellar");
+    EXPECT_TRUE(Puzzle_IsComplete(1));
+    EXPECT_EQ(puzzle.getTotalCompletedSteps(), 2);
+    EXPECT_EQ(Game_GetFlag("Puzzle_Cellar_Completed"), true);
+}
+
+TEST_F(Content, GameObjectsHearTheGameAndAreReplacedWithTheBranch) {
+    struct Diarist : GameObject {
+        Diarist(const Json& record, std::vector<std::string>& pages) : GameObject(record), diary(pages) {}
+        void note(const std::string& what) { diary.push_back(params["name"].valueOr("") + " " + what); }
+        void onSceneActivate(const std::string& alias) override { note(alias); }
+        void onGamePause() override {
+            Branch_Set("annex");
+            note("still here");
+        }
+        void onDestroy() override { note("destroyed"); }
+        std::vector<std::string>& diary;
+    };
+    std::vector<std::string> diary;
+    patchSampler(
+        "game/content/data/gameObjects.dat",
+        Json::parse(R"({"default": {"cat": {"name": "Tib"}, "unknown": {}}, "annex": {"cat": {"name": "Mog"}}})"));
+    launchSampler(
+        {.gameObjects = {{"cat", [&](const Json& record) { return std::make_unique<Diarist>(record, diary); }}}});
+    play();
+    diary.clear();
+    goTo("house/cellar");
+    Game_ShowMainMenu();
+    game.reset();
+    EXPECT_THAT(diary, ElementsAre("Tib cellar", "Tib destroyed", "Tib still here", "Mog mainMenu", "Mog destroyed"));
+}
+
+TEST_F(Content, FiltersBrightnessAndPhysicsComeFromTheConfiguration) {
+    patchSampler("game/content/data/assets.dat", {{"filters", {"swap"}}});
+    patchSampler(gameData, Json::parse(R"({"default": {
+        "filters": {"global": {"name": "filter.swap"}}, "physics": {"gravity": {"x": 2}},
+        "displayDefaults": {"background": [1, 1, 1]}}})"));
+    const Json swap{{"name", "swap"}, {"fragment", "vec4 effect(vec2 uv) { return texture(source, uv).bgra; }"}};
+    launchSampler({.filters = {{"swap", swap}}});
+    play("gallery");
+    EXPECT_THAT(pixelAt(element("sign").getPosition()), IsColour(Colour_GetColourFromName("BLUE").value()));
+    EXPECT_EQ(physics::getGravity().x, 2);
+    EXPECT_NEAR(physics::getGravity().y, 9.8, 1e-6);
+
+    // The room, the HUD and the environment each take a quarter of the light.
+    Display_SetBrightness(0);
+    pilot->frames(1);
+    EXPECT_NEAR(pixelAt({280, 20}).red, std::pow(0.75, 3), 0.02);
+}
+
+TEST_F(Content, AForcedSuffixChoosesTheFileAndScalesItBack) {
+    patchSampler(gameData, {{"default", {{"display", {{"forcedSuffix", "@2x"}}}}}});
+    files::writeAt(ownSampler() / "game/content/layouts/gallery/sign@2x.png", Bitmap(200, 60).encodePng());
+    launchSampler();
+    play("gallery");
+    EXPECT_EQ(element("sign").getBounds().size(), (Size{100, 30}));
+}
+
+TEST_F(Content, StoreLinksAndPopUpsSuitTheDevice) {
+    patchSampler("game/config", Json::parse(R"({"build": {
+        "appIDs": {"ios": "11", "apple": "22", "google": "org.sampler", "amazon": "B33"},
+        "links": {"website": "https://site.test/", "desktopStore": "https://shop.test/", "hosts": {"apple": "a.test"}}}})"));
+    for (const auto& [device, link] : {std::pair{"macos", "https://shop.test/"},
+                                       {"windows", "https://site.test/"},
+                                       {"tv", "https://site.test/"},
+                                       {"ipad", "https://a.test/app/id11"},
+                                       {"android", "https://google.example/store/apps/details?id=org.sampler"},
+                                       {"kindle", "https://amazon.example/dp/B33"}}) {
+        launchSampler({}, {.device = device});
+        EXPECT_EQ(System_GetAppStoreLink(), link);
+    }
+
+    RecordingPlugins plugins;
+    System_RequestAppRating();
+    System_RequestAppStore();
+    plugins.unavailablePopups = {Popup::Social};
+    System_PostFacebookStatus("Out!");
+    System_SendTweet("Out!");
+    ASSERT_THAT(plugins.popups, SizeIs(3));
+    EXPECT_EQ(plugins.popups[0].options.iOSAppId, "11");
+    EXPECT_EQ(plugins.popups[1].options.iOSAppId, "22");
+    EXPECT_EQ(plugins.popups[1].options.androidAppPackageName, "B33");
+    EXPECT_EQ(plugins.popups[2].popup, Popup::Twitter);
+}
+
+TEST_F(Content, AnAlertIsTranslatedAndBearsTheGamesName) {
+    launchSampler();
+    System_ShowAlert({}, "Description_Clock", {"Scene_Hall", "Plain"});
+    const Alert alert = native::openAlert().value();
+    EXPECT_EQ(alert.title, "Sampler");
+    EXPECT_EQ(alert.message, "It has stopped.");
+    EXPECT_THAT(alert.buttons, ElementsAre("Hall", "Plain"));
+}
+
+TEST_F(Content, TheStateListsWhatThePlayerHasBeforeThem) {
+    launchSampler();
+    play("hall", {}, {"key"});
+    tap("clock");
+    const Json state = describeGameState();
+    EXPECT_EQ(state["scene"], "hall");
+    EXPECT_EQ(state["overlays"], Json::array({"environment", "hud"}));
+    EXPECT_EQ(state["items"], Json::array({"key"}));
+    EXPECT_EQ(state["message"], "It has stopped.");
+    EXPECT_EQ(state["elements"][4], Json::parse(R"({"scene": "hall", "name": "key", "type": "shape", "visible": false,
+                                                    "text": null, "x": 284.5, "y": 160, "width": 50, "height": 50})"));
+}
+
+} // namespace
+} // namespace adventure::test
