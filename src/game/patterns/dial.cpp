@@ -16,7 +16,12 @@ std::vector<double> Dial::evenSteps(int count, double first) {
 
 int Dial::nearest(double degrees) const {
     // A finger on the very centre has no bearing.
-    return std::isnan(degrees) ? position_ : Utils::findNearestValue(degrees, setup_.rotations).value_or(position_);
+    if (std::isnan(degrees))
+        return position_;
+    std::vector<double> offsets;
+    for (const double rotation : setup_.rotations)
+        offsets.push_back(std::remainder(rotation - degrees, 360));
+    return Utils::findNearestValue(0, offsets).value_or(position_);
 }
 
 double Dial::bearingOf(const TouchEvent& touch) const {
