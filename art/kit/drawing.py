@@ -172,7 +172,7 @@ def blot(colour="#241a10", strength=0.6, seed=0, runs=False):
 def arrow(direction):
     """The mark of a way on, 32 units square at two pixels a unit."""
     canvas = Canvas(32, 32, scale=2)
-    canvas.circle(16, 16, 14, "#101a1b", alpha=0.55).circle(16, 16, 14, "cream", line=1.1, alpha=0.7)
+    canvas.circle(16, 16, 11, "#101a1b", alpha=0.5).circle(16, 16, 11, "cream", line=0.8, alpha=0.6)
     canvas.pen.translate(16, 16)
     canvas.pen.rotate(("right", "down", "left", "up").index(direction) * math.pi / 2)
-    return as_image(canvas.path([(-2.5, -6.5), (4, 0), (-2.5, 6.5)], "cream", line=2.8))
+    return as_image(canvas.path([(-1.8, -4.8), (3, 0), (-1.8, 4.8)], "cream", line=2.1))

@@ -124,13 +124,15 @@ class Scene:
             middle = self.area(subject) & SAFE
             x, y = middle.x, middle.y + middle.height * 0.24
         x, y = (x, y) if at is None else self.place(at)
+        at_side = subject is None and at is None and direction in ("left", "right")
         if subject is None:
-            self.touch(name, Rect.at(x, y, 44, 44), **fields)
+            self.touch(name, Rect.at(x, y, 44, 44), **fields, **({"screenEdges": {direction: 0}} if at_side else {}))
         path = f"images/arrows/{direction}.png"
         if not (CONTENT / path).exists():
             save_picture(drawing.arrow(direction), CONTENT / path, (32, 32))
         visual = {"type": "image", "path": path, "isAbsolutePath": True, "x": round(x), "y": round(y)}
-        return self.element(f"{name}Arrow", visual, ignoredByCamera=True, **PASSIVE)
+        return self.element(f"{name}Arrow", visual, ignoredByCamera=True, **PASSIVE,
+                            **({"screenEdges": {direction: 6}} if at_side else {}))
 
     def label(self, name, text, subject, size=13, colour="cream", font=None, **fields):
         """Live text, a language key or as it stands, centred on a subject."""

@@ -77,7 +77,7 @@ def fruit_clue(s, room):
 @scene("kitchenSink", "game/kitchen/sink", kitchen_model, german=True)
 def sink(s, room):
     basin = room.sink
-    s.camera(basin.point(0.03, -0.98, 1.6), basin.point(0, -0.22, 0.92), 36)
+    s.camera(basin.point(0.03, -0.98, 1.6), basin.point(0, -0.22, 0.95), 33)
     room.light.power(16)
     spot(basin.point(-0.75, -0.35, 1.65), basin.point(0.1, -0.2, 0.85), 40, WARM, 75, 1)
     s.look(brightness=1.15)

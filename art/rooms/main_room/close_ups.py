@@ -2,7 +2,7 @@
 import shutil
 
 import numpy as np
-from PIL import Image, ImageChops
+from PIL import Image, ImageChops, ImageOps
 
 import answers
 from clues import main_room, motifs
@@ -69,7 +69,7 @@ def phone_table(s, room):
     table = room.phone_table
     lit_by(room, "lamp", "pendant", "nightLight")
     room.lights["pendant"].power(105)
-    s.camera(table.point(-0.06, -1.3, 1.42), table.point(0, -0.25, 0.765), 39)
+    s.camera(table.point(-0.06, -1.3, 1.4), table.point(0, -0.25, 0.79), 33)
     _phone_table_in(s, table, "Light")
     s.touch("plug", table.socket, pad=4)
     table.night_light.hide()
@@ -128,14 +128,23 @@ def _tv_screen(s, tv):
     return glass
 
 
+def _on_dark_band(picture, width, height):
+    """Tinting leaves black as it is, so the band keeps a coloured indicator readable against the static."""
+    band = Image.new("RGBA", (width * 2, height * 2))
+    band.paste((0, 0, 0, 215), (0, 0, width * 2, LEVEL_SIZE[1] * 2))
+    picture = ImageOps.contain(picture, (width * 2 - 8, LEVEL_SIZE[1] * 2 - 8), Image.LANCZOS)
+    band.alpha_composite(picture, (width - picture.width // 2, LEVEL_SIZE[1] - picture.height // 2))
+    return band
+
+
 def _tv_indicators(s, glass):
     """White, for the script to colour. It sets the level 5 units higher, so each emblem sits as high in its picture."""
+    size = (48, LEVEL_SIZE[1] + 10)
     for name in answers.TELEVISION:
-        emblem = Image.new("RGBA", (96, 108), "#ffffff00")
-        emblem.paste(clue(motifs.motif, name, "#ffffff", None, False).resize((84, 84), Image.LANCZOS), (2, 2))
-        s.overlay(name, emblem, Rect.at(glass.x - 120, glass.y + 90, 48, 54))
+        emblem = _on_dark_band(clue(motifs.motif, name, "#ffffff", None, False), *size)
+        s.overlay(name, emblem, Rect.at(glass.x - 120, glass.y + 90, *size))
     for level in POSITIONS[:-1]:
-        s.save(f"digits/{level}.png", clue(main_room.tv_level, level), LEVEL_SIZE)
+        s.save(f"digits/{level}.png", _on_dark_band(clue(main_room.tv_level, level), *LEVEL_SIZE), LEVEL_SIZE)
     s.label("label", "", Rect.at(glass.x, glass.y - 100, 1, 1))
 
 

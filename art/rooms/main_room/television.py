@@ -40,6 +40,7 @@ def _controls(tv):
         cylinder(_front(DIAL_X, z), 0.006, 0.014, m.brass(), FACING, sides=6)
         with group(_front(DIAL_X, z, 0.003), scale=1.3) as knob:
             items.dial(emblem=False)
+            box((0, -0.0215, 0.008), (0.0035, 0.001, 0.016), m.plastic("red"), 0)
         tv.knobs.append(knob)
     mark = Canvas(40, 40, scale=4).circle(20, 21, 12, "cream", 3.5).rect(14, 4, 12, 14, "#8f2c1e")
     with group(_front(DIAL_X, POWER_HEIGHT)) as tv.power:

@@ -28,6 +28,7 @@ def wide(s, room):
         s.save(f"static{frame}.png", picture, STATIC_SIZE)
     s.remarks("MainRoom", sofa=room.sofa, lamp=room.standard_lamp, drawings=room.drawings, shelf=room.shelf,
               clock=room.clock, knitting=room.knitting)
+    s.touch("armchair", s.area(room.armchair) & Rect(0, 0, 215, 130), description="Description_MainRoom_Armchair")
     s.touch("tv", room.sideboard, scene="mainRoomTV")
     s.touch("phone", [phone.body, phone.socket], scene="mainRoomPhone")
     s.touch("symbol", room.symbol, scene="mainRoomSymbol")
