@@ -7,12 +7,14 @@ from interface.drawing import Picture, draw_plate, round_button
 from interface.icons import draw_icon
 from interface.theme import rgba
 from paths import ART, write_json
+from targets.tables import LANGUAGES
+from text.interface import TEXTS
 
 GAME = ART.parent / "tests" / "fixtures" / "sampler" / "game"
 CONTENT = GAME / "content"
 # The size that the bar has room for.
 FRAME = 36
-TURN_FRAMES = 16
+TURN_FRAMES, TURN_FRAME = 16, 72
 
 # Id: icon, colour, and the rules of its record.
 ITEMS = {
@@ -40,14 +42,14 @@ DIALOGUES = {
 }
 
 
-def strip(count, paint_frame):
+def strip(count, side, paint_frame):
     def paint(context):
         for frame in range(count):
             context.save()
-            context.translate((frame + 0.5) * FRAME, FRAME / 2)
+            context.translate((frame + 0.5) * side, side / 2)
             paint_frame(context, frame)
             context.restore()
-    return Picture(count * FRAME, FRAME, paint)
+    return Picture(count * side, side, paint)
 
 
 def paint_item(context, frame):
@@ -57,7 +59,7 @@ def paint_item(context, frame):
 
 def paint_turning_star(context, frame):
     context.rotate(frame / TURN_FRAMES * math.tau / 5)
-    draw_icon(context, "star", 0, 0, FRAME * 0.9, rgba("mustard"))
+    draw_icon(context, "star", 0, 0, TURN_FRAME * 0.9, rgba("mustard"))
 
 
 def close_up(icon):
@@ -69,7 +71,8 @@ def close_up(icon):
 
 def write_sheet(name, picture):
     picture.save(CONTENT / "images" / f"{name}.png")
-    return {"path": f"{name}.png", "width": FRAME, "height": FRAME, "numFrames": picture.width // FRAME,
+    side = picture.height
+    return {"path": f"{name}.png", "width": side, "height": side, "numFrames": picture.width // side,
             "sheetContentWidth": picture.width, "sheetContentHeight": picture.height}
 
 
@@ -85,7 +88,8 @@ def update_section(path, section, entries):
 
 
 def build():
-    sheets = {"inventoryIcons": strip(len(ITEMS), paint_item), "inventory-star": strip(TURN_FRAMES, paint_turning_star)}
+    sheets = {"inventoryIcons": strip(len(ITEMS), FRAME, paint_item),
+              "inventory-star": strip(TURN_FRAMES, TURN_FRAME, paint_turning_star)}
     update_section(CONTENT / "data" / "imagesheets.dat", "default",
                    {name: write_sheet(name, picture) for name, picture in sheets.items()})
     items = {item: item_record(frame, item, rules) for frame, (item, (*_, rules)) in enumerate(ITEMS.items(), 1)}
@@ -96,6 +100,9 @@ def build():
     update_section(GAME / "config", "hud", {"dialogueFont": "text"})
     write_json(CONTENT / "data" / "hud.dat", {"default": {"message": hud.MESSAGE}})
     write_json(CONTENT / "data" / "dialogues.dat", DIALOGUES)
+    for column, (code, _) in enumerate(LANGUAGES):
+        texts = {key: text[column] for key, text in TEXTS.items() if key.startswith(("Hud_", "Inventory_"))}
+        update_section(CONTENT / "text" / f"{code}.language", "default", texts)
 
     inventory.write_layout(CONTENT / "layouts" / "inventory", FRAME, with_split=True, with_extras=True)
     inventory_bar.write_pictures(CONTENT)
