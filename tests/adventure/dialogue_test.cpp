@@ -46,9 +46,12 @@ protected:
 };
 
 TEST_F(DialogueTest, SentencesFollowEachOtherAndTheSceneWaitsForTheAnswer) {
+    pressHudButton("inventory");
     start("story");
+    pilot->frames(1);
+    EXPECT_FALSE(Inventory_IsOpen());
     EXPECT_FALSE(canUseStairs());
-    pilot->wait(1900);
+    pilot->wait(1800);
     EXPECT_EQ(message(), "It was a dark night.");
     pilot->wait(200);
     EXPECT_EQ(message(), "The lamp had gone out.");

@@ -161,7 +161,8 @@ TEST_F(InventoryTest, TheScreenShowsWhatSplittingAndCombiningMake) {
     EXPECT_THAT(slots(), ElementsAre("pencil", "bulb", "battery", "key"));
     EXPECT_TRUE(Scene_GetFlag("split"));
 
-    pilot->drag(findInInventory("battery"), findInInventory("bulb"));
+    const int twoSeconds = 2 * framesPerSecond;
+    pilot->drag(findInInventory("battery"), findInInventory("bulb"), twoSeconds);
     EXPECT_THAT(slots(), ElementsAre("pencil", "lamp", "key"));
     EXPECT_EQ(nameShown(), "Lamp");
     tap("inventory/item", 3);
@@ -223,6 +224,15 @@ TEST_F(InventoryTest, TheLargeIconIsDraggedStraightIntoTheRoom) {
     EXPECT_NEAR(element("objective-prefix").getBounds().xMax, element("objective-text").getBounds().xMin, 0.01);
     drag("inventory/icon", display::contentCentre() + Point{40, 0});
     EXPECT_EQ(Scene_GetFlag("tried"), "door ");
+}
+
+TEST_F(InventoryTest, TheScreenDoesNotOutlastItsRoom) {
+    enter({"key"}, {{"game-previousSceneName", "hall"}});
+    pressHudButton("inventory");
+    pilot->key("back");
+    settle();
+    EXPECT_EQ(sceneName(), "hall");
+    EXPECT_FALSE(Game_IsOverlaySceneLoaded("inventory"));
 }
 
 TEST_F(InventoryTest, TheTranslationTemplateListsEveryItemsKeys) {

@@ -22,11 +22,16 @@ Dialogue::Dialogue() : ManagerOf("dialogue"), blocks_(content::readTable("dialog
     scope_.listen<event::GameSaved>([this](const auto&) { save(); });
     scope_.listen<event::GameLoaded>([this](const auto&) { load(); });
     scope_.listen<event::GameReset>([this](const auto&) { reset(); });
+    // The inventory that a conversation closes goes a frame later, and takes the scene blocker with it.
+    scope_.listen<event::OverlaySceneClosed>([this](const auto&) {
+        if (wait_.isActive())
+            Game_CreateSceneBlocker();
+    });
 }
 
 void Dialogue::startConversationBlock(const std::string& id, ReplyListener onReply) {
     current_.reset();
-    waiting_.clear();
+    wait_.cancel();
     Hud_RemoveCurrentDialogueOptions();
     if (!blocks_.contains(id))
         return;
@@ -68,19 +73,19 @@ void Dialogue::showNextSentence() {
     auto& sentences = current_->sentences;
     if (sentences.empty())
         return showOptions();
-    waiting_.clear();
+    wait_.cancel();
     Hud_RemoveCurrentMessage();
     say(sentences.front());
     sentences.erase(sentences.begin());
     Game_SetFlag(activeFlag, true);
     const double delay = current_->sentenceDelay + MessageBar::getAdditionalTime();
-    waiting_.keep(Scene_NewTimer(
-        delay, [this] { showNextSentence(); }, 1, "nextMessage"));
+    const auto goOn = [this] { showNextSentence(); };
+    wait_ = scope_.keep(Scene_NewTimer(delay, goOn, 1, "nextMessage"));
     Inventory_Close();
 }
 
 void Dialogue::showOptions() {
-    waiting_.clear();
+    wait_.cancel();
     const Json& answers = json::at(block(), "answers");
     // With nothing to answer the conversation is over, and its last words stay until they are touched.
     if (json::elements(answers).empty()) {
@@ -89,12 +94,12 @@ void Dialogue::showOptions() {
         return Game_RemoveSceneBlocker();
     }
     const auto offer = [this, &answers] { Hud_ShowDialogueOptions(answers, [this](int chosen) { answer(chosen); }); };
-    waiting_.keep(Scene_NewTimer(optionsDelay, offer, 1, "showOptions"));
+    wait_ = scope_.keep(Scene_NewTimer(optionsDelay, offer, 1, "showOptions"));
 }
 
 void Dialogue::answer(int position) {
     const Conversation finished = *std::exchange(current_, std::nullopt);
-    waiting_.clear();
+    wait_.cancel();
     Hud_RemoveCurrentDialogueOptions();
     Hud_RemoveCurrentMessage();
     Game_RemoveSceneBlocker();

@@ -3,6 +3,7 @@
 #include "adventure/manager.hpp"
 #include "adventure/managers/dialogue/callbacks.hpp"
 #include "platform/base/scope.hpp"
+#include "platform/time/clock.hpp"
 
 namespace adventure::managers {
 
@@ -39,9 +40,9 @@ private:
     const Json blocks_;
     std::map<std::string, int> viewedConversations_;
     std::optional<Conversation> current_;
+    /// For the next sentence or for the answers.
+    Timer wait_;
     Scope scope_;
-    /// The wait for the next sentence or for the answers.
-    Scope waiting_;
 };
 
 } // namespace adventure::managers

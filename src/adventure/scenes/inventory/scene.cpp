@@ -60,6 +60,12 @@ void InventoryScreen::onLoad() {
     scene.getVisual()->toFront();
     Hud_Show();
     show();
+
+    // The back key changes the scene behind the screen, and the backdrop would be of a room that has gone.
+    scope.listen<event::SceneActivated>([](const auto& activated) {
+        if (Inventory_IsOpen() && activated.scene == Game_GetCurrentSceneName())
+            closeScreen();
+    });
 }
 
 void InventoryScreen::onPreDestroy() {
@@ -238,12 +244,13 @@ void InventoryScreen::drag(const Element& grip, int slot, const Item& item, cons
         dragImage_ = Inventory_GetItemIcon(item.id);
         dragImage_->alpha = unseen;
         scene.getVisual()->insert(dragImage_);
-        holdTimer_ = scope.keep(Scene_NewTimer(
-            holdTime, [this] { hide(); }, 1, "inventoryHoldToSelect"));
+        restartHold(touch.position());
     } else {
         slotElement("item", slot).hide();
         dragImage_->alpha = 1;
         element("highlight").getVisual()->alpha = unseen;
+        if (distance(touch.position(), heldAt_) > dragSlack)
+            restartHold(touch.position());
         const double reach = 0.9 * element("centre").getBounds().width();
         if (isLargeIcon(grip) || distance(touch.position(), display::contentCentre()) > reach)
             hide();
@@ -259,6 +266,14 @@ void InventoryScreen::drag(const Element& grip, int slot, const Item& item, cons
         highlightItem(item.id);
     else if (const auto other = itemIn(slotNumber(below)); other && below.is("item"))
         highlightItem(other->id);
+}
+
+// Only holding still reveals the room, so that a slow drag can reach another item.
+void InventoryScreen::restartHold(Point at) {
+    heldAt_ = at;
+    holdTimer_.cancel();
+    const auto revealRoom = [this] { hide(); };
+    holdTimer_ = scope.keep(Scene_NewTimer(holdTime, revealRoom, 1, "inventoryHoldToSelect"));
 }
 
 void InventoryScreen::drop(int slot, const Item& item, const TouchEvent& touch) {
