@@ -7,6 +7,8 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace adventure::test {
 namespace {
 
@@ -61,20 +63,30 @@ void OpenInventory(benchmark::State& state) {
     session.play("mainRoom");
     Inventory_AddAllItems();
     drawFrame(session);
-    for (auto _ : state) {
+    const auto open = [&] {
         Inventory_Open();
         drawFrame(session);
-
-        state.PauseTiming();
+    };
+    const auto close = [&] {
         Inventory_Close();
         session.settle();
         drawFrame(session);
+    };
+
+    // The first opening also decodes the pictures and compiles the blur.
+    const auto start = std::chrono::steady_clock::now();
+    open();
+    state.counters["first_ms"] = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() * 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        close();
         state.ResumeTiming();
+        open();
     }
 }
 
 BENCHMARK(HudRules)->Unit(benchmark::kMicrosecond);
-BENCHMARK(OpenInventory)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(OpenInventory)->Unit(benchmark::kMillisecond)->Iterations(20)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
 } // namespace adventure::test

@@ -20,9 +20,11 @@ constexpr double refusalTime = 3500;
 constexpr double dragSlack = 10;
 
 Visual newBlurredScreen() {
-    const Visual sharp = display::captureScreen();
+    // The blur leaves no detail that more pixels would show.
+    const CaptureOptions coarse{.pixelsPerUnit = 0.75, .background = colours::black};
+    const Visual sharp = display::capture(display::stage(), coarse);
     sharp->effect = Effect::gaussianBlur(10, 140);
-    const Visual blurred = display::captureScreen();
+    const Visual blurred = display::capture(sharp, coarse);
     sharp->removeSelf();
     return blurred;
 }
