@@ -215,6 +215,14 @@ class Scene:
                               for version in versions), (crop.width, crop.height))
         return self.image(name, file, crop.x, crop.y, **fields)
 
+    def retouched(self, file, margin=14):
+        """A whole frame for a script to load, in which only what has changed is traced anew."""
+        if self.quality:
+            moment = things.poses()
+            area = self._covered(things.differences(self.negative.moment, moment)).grown(margin).whole() & FRAME
+            self.negative = self._exposed(moment, area, self.negative)
+            self.save(file, darkroom.to_image(self.negative.colours, None), (FRAME.width, FRAME.height))
+
     def part(self, name, thing, size=None, shadow=0.0, file=None, **fields):
         """A thing alone, head-on, with its origin in the middle of the picture, for a script to turn or slide."""
         view = self.view.in_front_of(thing.point())
