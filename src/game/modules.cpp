@@ -11,6 +11,8 @@ Modules modules() {
              cutsceneScripts,
              mainRoomScripts,
              kitchenScripts,
+             bedroomScripts,
+             bathroomScripts,
              stairsScripts,
              corridor1Scripts,
          }) {

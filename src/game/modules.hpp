@@ -12,6 +12,8 @@ Modules modules();
 ScriptTable cutsceneScripts();
 ScriptTable mainRoomScripts();
 ScriptTable kitchenScripts();
+ScriptTable bedroomScripts();
+ScriptTable bathroomScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 

@@ -100,8 +100,13 @@ Radio::Radio(const Json& parameters)
     });
 }
 
+double Radio::getSliderPosition() const {
+    const auto stored = Scene_GetFlag("sliderPosition", panel).as<double>();
+    return stored && *stored >= sliderRange_.min && *stored <= sliderRange_.max ? *stored : defaultSliderX();
+}
+
 void Radio::tune(std::optional<double> x) {
-    const double slider = x ? *x : Scene_GetFlag("sliderPosition", panel).valueOr(defaultSliderX());
+    const double slider = x ? *x : getSliderPosition();
     stopStations();
     if (shouldBePlaying())
         receive(Utils::normaliseValue(slider, sliderRange_.min, sliderRange_.max, 2));

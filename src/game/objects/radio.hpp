@@ -34,6 +34,8 @@ public:
     std::optional<double> convertVolumeForDistance(double volume) const;
 
     const Range& getRange() const { return sliderRange_; }
+    /// The stored x, or the initial one when nothing within the range is stored.
+    double getSliderPosition() const;
     // What the last tuning found while the radio was on. Names are in the current language.
     OptionalText getCurrentStation() const;
     OptionalText getCurrentTrack() const;

@@ -4,6 +4,10 @@
 
 namespace game {
 
+void showTouchable(Element& element, bool seen) {
+    element.getVisual()->alpha = seen ? 1 : invisibleAlpha;
+}
+
 Grip grip(Element& element, const TouchEvent& touch) {
     if (touch.phase == TouchPhase::Began) {
         input::takeFocus(element.getVisual(), touch);
@@ -20,7 +24,7 @@ Grip grip(Element& element, const TouchEvent& touch) {
 bool clickInvisibleButton(Element& button, const TouchEvent& touch) {
     const Grip now = grip(button, touch);
     if (now == Grip::Taken || now == Grip::Released)
-        button.getVisual()->alpha = now == Grip::Taken ? 1 : invisibleAlpha;
+        showTouchable(button, now == Grip::Taken);
     return now == Grip::Released;
 }
 

@@ -9,6 +9,9 @@ namespace game {
 /// Too faint to see, but still found by fingers and dropped items.
 constexpr double invisibleAlpha = 0.01;
 
+/// Shows the element, or fades it to that.
+void showTouchable(Element& element, bool seen);
+
 enum class Grip { None, Taken, Moved, Released };
 
 /// Holds the finger for an element from the touch's beginning to its end, and tells where in between it is.
