@@ -20,7 +20,7 @@ def _load(directory, visual, language):
     return Image.new("RGBA", (48, 48), "magenta")
 
 
-def _compose(directory, records, shown, language, outlined):
+def compose(directory, records, shown, language, outlined):
     frame, areas = Image.new("RGBA", (2 * WIDTH, 2 * HEIGHT), "black"), []
     for record in records:
         visual = record["visual"]
@@ -55,7 +55,7 @@ def _tiles(alias, directory, options):
     if len(pictures) > (2 if options.states else 1):
         views.append((f"{alias}: everything", pictures))
     for index, (caption, shown) in enumerate(views):
-        yield caption, _compose(directory, records, shown, options.language, index == 0 and not options.clean)
+        yield caption, compose(directory, records, shown, options.language, index == 0 and not options.clean)
 
 
 def write_sheet(scenes, options, path):

@@ -84,6 +84,8 @@ void Game::enterGame() {
     window::setCursorVisible(true);
     runtime::dispatch(event::GameResumed{});
     Game_SetFlag("saveSlot-justReset", false);
+    // The escape key leaves the game even in cinematic mode, and nothing else would end it.
+    Hud_StopCinematic();
     scenes.loadScene(firstGameScene());
     for (const std::string& id : json::list<std::string>(json::at(Config_GetValue("game"), "initialItems"))) {
         if (!Inventory_HasItemBeenPickedUp(id))

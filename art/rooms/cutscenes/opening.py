@@ -4,6 +4,7 @@ import math
 import numpy as np
 
 from kit.model import *
+from rooms.main_room.model import lit_by, main_room_model
 from .frames import focus, shoot
 from .handset import walkie_talkie
 
@@ -107,7 +108,9 @@ def tunnel():
     for drop in (0, 0.12):
         props.cable([(1.2, y, 1.6 - drop) for y in np.arange(-0.95, -TUNNEL_LENGTH, -1.3)], 0.12, 0.012)
     props.wall(3.2, 2.8, m.concrete(dado="teal"), [(0, 0.9, 1.95)])
-    props.steel_door(words="SHELTER 12").leaf.turn(z=-62)
+    props.door_frame()
+    block((0, 0.04, 1.72), (0.92, 0.05, 0.25), m.paint("#6d6a5c", 0.85, under="rust"), 0.02)
+    props.hazard_stripes((0, 0.014, 1.79), 0.86, 0.11)
     props.sign((0.85, 0, 1.45), "METER\nREADERS\nWELCOME", (0.42, 0.36))
     props.caged_lamp((0, 0, 2.22), 16)
     props.bucket((0.8, -0.5, 0))
@@ -135,20 +138,13 @@ def tunnel_shot(s):
 
 
 def shut_in_shot(s):
-    """The same door from the other side, where it has no handle."""
-    props.wall(6, 2.8, m.concrete(dado="teal"), [(0, 0.9, 1.95)])
-    box((0, -2, -0.05), (6, 4.5, 0.1), m.tiles())
-    props.steel_door(words="TUNNEL").handle.hide()
-    props.notice((0.95, 0, 1.4), "NO EXIT", "Kindly use\nthe stairs.\nA.T.", 0.4, tilt=2)
-    props.pipe([(-3, -0.1, 1.9), (-1.5, -0.1, 1.9), (-1.5, -0.1, 0)])
-    props.stain((-1, 0, 1.7), 0.9, 1.6, runs=True)
-    props.caged_lamp((-0.85, 0, 1.62), 14)
-    with props.shelf((-0.95, 0, 0.95), 0.55):
-        walkie_talkie((0.05, -0.11, 0), 15)
-        props.mug((-0.15, -0.1, 0))
-    s.camera((0.35, -2.7, 1.35), (-0.05, 0, 1.25), lens=29)
-    softbox((1.6, -3, 1.9), (0, 0, 1), 12)
-    s.fill(14, WARM)
+    """The tunnel's shutter from inside, with the walkie-talkie waiting beside it."""
+    room = main_room_model()
+    lit_by(room, "corner", "desk")
+    room.chair.hide()
+    walkie_talkie(room.tunnel.point(0.82, -0.5, 0.755), 70)
+    s.camera(room.tunnel.point(0.15, -2.6, 1.35), room.tunnel.point(0.4, 0, 1.2), lens=30)
+    spot(room.tunnel.point(-0.6, -1.4, 2.4), room.tunnel.point(0.3, 0, 1), 90, WARM, 70, 0.9)
     shoot(s, "intro", 4)
 
 

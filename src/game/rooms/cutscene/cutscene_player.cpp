@@ -42,6 +42,11 @@ void CutscenePlayer::onActivate() {
 void CutscenePlayer::onDestroy() {
     nativeView_->removeSelf();
     animationTicks_.clear();
+    // Music and voices do not follow a player who walks out.
+    for (const Playback& sound : sounds_) {
+        if (audio::getSound(sound.channel) == sound.handle)
+            audio::stop(sound.channel);
+    }
 }
 
 // Suspending takes away the bars and the message.
@@ -133,7 +138,7 @@ void CutscenePlayer::replaceFrame(const Visual& frame) {
 }
 
 void CutscenePlayer::playSound(const Json& step, Action next) {
-    Audio_PlaySound(json::get(step, "sound", ""));
+    sounds_.push_back(Audio_PlaySound(json::get(step, "sound", "")));
     next();
 }
 
@@ -210,17 +215,19 @@ void CutscenePlayer::showFrame(const Json& step, Action next) {
 void CutscenePlayer::fadeTo(const Json& step, Action next) {
     const Visual picture = frameOf(step, "index");
     picture->alpha = 0;
-    animate(picture, fadeOf(step, 1, [this, picture, next] {
-                replaceFrame(picture);
-                next();
-            }));
+    const auto arrive = [this, picture, next] {
+        replaceFrame(picture);
+        next();
+    };
+    // The platform's transition takes its time even when there is no picture; the scene's would not start.
+    scope.keep(transition::to(picture, fadeOf(step, 1, arrive)));
 }
 
 void CutscenePlayer::speech(const Json& step, Action next) {
     const bool isParallel = json::get(step, "parallel", false);
     after(number(step, "delay"), [this, &step, isParallel, next] {
         if (const auto voice = json::get<std::string>(step, "voice"))
-            Audio_PlayVoice(*voice);
+            sounds_.push_back(Audio_PlayVoice(*voice));
         const std::string text = json::get(step, "text", "");
         Hud_CreateMessage(text, number(step, "time"), {}, isParallel ? Action() : next);
         if (isParallel)
@@ -255,7 +262,10 @@ void CutscenePlayer::fadeInText(const Json& step, Action next) {
 }
 
 void CutscenePlayer::sceneChange(const Json& step, Action) {
-    after(number(step, "delay"), [target = json::get(step, "scene", usualNextScene())] { Game_ChangeScene(target); });
+    after(number(step, "delay"), [this, target = json::get(step, "scene", usualNextScene())] {
+        sounds_.clear();
+        Game_ChangeScene(target);
+    });
 }
 
 } // namespace game

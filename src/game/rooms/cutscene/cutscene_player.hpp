@@ -56,6 +56,7 @@ private:
     Handle<PaintedObject> colourLayer_;
     Visual frame_;
     Visual nativeView_;
+    std::vector<Playback> sounds_;
     Animation animation_;
     Scope animationTicks_;
 };
