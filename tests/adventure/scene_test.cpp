@@ -67,6 +67,7 @@ TEST_F(Scenes, AHookMayChangeSceneAndGoOn) {
     EXPECT_EQ(sceneName(), "cellar");
     EXPECT_TRUE(Inventory_HasItem("key")) << "the record's actions still follow";
     EXPECT_EQ(Game_GetFlag("hall-left"), true);
+    waitUntil([&] { return message().empty(); });
     pilot->wait(1000);
     EXPECT_TRUE(memory.expired());
 }

@@ -74,7 +74,14 @@ public:
 };
 
 /// A test that launches the engine itself.
-class GameTest : public ::testing::Test, public GameSession {};
+class GameTest : public ::testing::Test, public GameSession {
+protected:
+    /// The engine's last hooks and events must not reach a test whose variables are gone.
+    void TearDown() override {
+        scope.clear();
+        game.reset();
+    }
+};
 
 } // namespace adventure::test
 
