@@ -215,13 +215,18 @@ class Scene:
                               for version in versions), (crop.width, crop.height))
         return self.image(name, file, crop.x, crop.y, **fields)
 
+    def crop(self, file, area, within=None):
+        """An opaque picture of exactly an area, for a script to load. Only the Rect `within` is traced anew."""
+        if not self.quality:
+            return
+        if within:
+            self.negative = self._exposed(things.poses(), within.whole() & FRAME, self.negative)
+        colours = self.negative.colours[area.pixels(self.quality.scale)]
+        self.save(file, darkroom.to_image(colours), (area.width, area.height))
+
     def retouched(self, file, margin=14):
         """A whole frame for a script to load, in which only what has changed is traced anew."""
-        if self.quality:
-            moment = things.poses()
-            area = self._covered(things.differences(self.negative.moment, moment)).grown(margin).whole() & FRAME
-            self.negative = self._exposed(moment, area, self.negative)
-            self.save(file, darkroom.to_image(self.negative.colours, None), (FRAME.width, FRAME.height))
+        self.crop(file, FRAME, self._covered(things.differences(self.negative.moment, things.poses())).grown(margin))
 
     def part(self, name, thing, size=None, shadow=0.0, file=None, **fields):
         """A thing alone, head-on, with its origin in the middle of the picture, for a script to turn or slide."""

@@ -35,8 +35,10 @@ void StairsDoor::onActivate() {
 }
 
 void StairsDoor::reveal(int lock) {
-    if (lock == lockCount)
+    if (lock == lockCount) {
+        turnRadioDown();
         return startEnding();
+    }
     Audio_PlaySound("finalDoorBeep");
     after(animationTime_ / 2, [this, lock] {
         Audio_PlaySound("finalDoorLockUnlock");

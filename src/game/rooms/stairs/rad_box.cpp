@@ -58,7 +58,10 @@ void LeverPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
         if (&lever.element() != &touched)
             continue;
         const Grip now = grip(touched, touch);
-        if (now == Grip::Moved) {
+        if (now == Grip::Taken) {
+            const double fromPointer = std::remainder(lever.bearingOf(touch) - touched.getVisual()->rotation, 360);
+            heldEnd_ = std::abs(fromPointer) < 90 ? 0 : 180;
+        } else if (now == Grip::Moved) {
             drag(lever, touch);
         } else if (now == Grip::Released) {
             openSide_ = 0;
@@ -68,8 +71,7 @@ void LeverPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
 }
 
 void LeverPanel::drag(Dial& lever, const TouchEvent& touch) {
-    // The levers' pictures hang down from the pivot, so their angle is that of the pivot as seen from the finger.
-    const int wanted = lever.nearest(std::fmod(lever.bearingOf(touch) + 180, 360));
+    const int wanted = lever.nearest(lever.bearingOf(touch) - heldEnd_);
     const int other = otherThan(lever).position();
     if (wanted == other) {
         openSide_ = lever.position() < other ? 1 : -1;

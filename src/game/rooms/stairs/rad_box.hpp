@@ -75,6 +75,8 @@ private:
 
     /// The side (1 above, -1 below) to which the lever may still go after it has hit the other in this drag.
     int openSide_ = 0;
+    /// A lever has a pointer above its pivot and a handle below: the angle of the end that the finger holds.
+    double heldEnd_ = 180;
 };
 
 /// The needles are stepped by buttons.
