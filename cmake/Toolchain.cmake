@@ -1,4 +1,4 @@
-# Compiler settings, the build types, and the two functions that make our targets.
+# Compiler settings, the build types, and the functions that make our targets.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -46,11 +46,42 @@ function(hollowmere_precompiled_headers name)
     target_link_libraries(${name} PRIVATE fmt::fmt)
 endfunction()
 
+# Replaces the list `variable` of sources by one file for each of their folders that includes them. Most of a source's
+# compile time goes on templates that its neighbours need too, so this builds several times faster. The price is that
+# the names in a folder's unnamed namespaces must differ.
+function(hollowmere_bundle variable)
+    foreach(source IN LISTS ${variable})
+        cmake_path(GET source PARENT_PATH folder)
+        file(GLOB neighbours ${folder}/*.cpp)
+        list(LENGTH neighbours count)
+        cmake_path(RELATIVE_PATH folder BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+        if(count LESS 3)
+            cmake_path(REPLACE_FILENAME folder "small")
+        endif()
+        string(MAKE_C_IDENTIFIER ${folder} bundle)
+        list(APPEND bundles ${bundle})
+        string(APPEND text_${bundle} "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES bundles)
+    foreach(bundle IN LISTS bundles)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/bundles/${bundle}.cpp CONTENT "${text_${bundle}}")
+    endforeach()
+    list(TRANSFORM bundles REPLACE ".+" "${PROJECT_BINARY_DIR}/bundles/\\0.cpp")
+    set(${variable} ${bundles} PARENT_SCOPE)
+endfunction()
+
 # A static library of every source below `folder` but "main.cpp", built on the libraries in `ARGN`.
 function(hollowmere_library name folder)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/empty.cpp)
+    if(HOLLOWMERE_BUNDLES)
+        hollowmere_bundle(sources)
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+    # GCC takes an included source for a header, in which a type from an unnamed namespace would be a mistake.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
     target_link_libraries(${name} PUBLIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM common-headers)
 endfunction()

@@ -7,7 +7,7 @@
 namespace platform {
 namespace {
 
-constexpr double padding = 7;
+constexpr double textInset = 7;
 constexpr double caretWidth = 1;
 constexpr double blinkTime = 530;
 constexpr std::string_view dot = "•";
@@ -120,7 +120,7 @@ void TextFieldObject::announce(InputPhase phase) {
 void TextFieldObject::build() {
     plate_ = theme::addPlate(*this, localBounds().size(), theme::cornerRadius, theme::ink, theme::line);
     plate_->isVisible = style_.hasBackground;
-    window_ = add<ContainerObject>(Size{std::max(width() - (style_.hasBackground ? 2 * padding : 0), 0.0), height()});
+    window_ = add<ContainerObject>(Size{std::max(width() - (style_.hasBackground ? 2 * textInset : 0), 0.0), height()});
     line_ = window_->add<GroupObject>();
 
     const Colour mark = style_.hasBackground ? theme::accent : style_.textColour.value_or(theme::cream);

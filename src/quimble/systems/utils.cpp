@@ -119,8 +119,8 @@ Utils::Text Utils::getFileFromFilename(std::string_view file) {
     return piece(file, ".", 0);
 }
 
-Colour Utils::hexToRGB(std::string_view text) {
-    return Colour::fromHex(strings::replaceAll(text, "#", "")).withAlpha(1);
+platform::Colour Utils::hexToRGB(std::string_view text) {
+    return platform::Colour::fromHex(strings::replaceAll(text, "#", "")).withAlpha(1);
 }
 
 std::optional<std::size_t> Utils::countArray(const Json& table) {
