@@ -5,13 +5,12 @@
 namespace game {
 namespace {
 
-constexpr const char* bedroom = "bedroom";
 constexpr const char* bed = "bedroomBed";
 
 } // namespace
 
 bool BunkView::isLadderPresent() const {
-    return !flag("ladderRemoved", bedroom) || flag("ladderReplaced", bedroom);
+    return !flag("ladderRemoved", "bedroom") || flag("ladderReplaced", "bedroom");
 }
 
 bool BunkView::isLit() const {
@@ -33,8 +32,8 @@ ItemUse BunkView::onItemUse(Element& target, const Item& item) {
     if (item.id != "wrench" || !isLadder(target))
         return {};
     makeItem(item.id, "ladder", "Item_Ladder_OnPickup", 2500);
-    setFlag("ladderRemoved", true, bedroom);
-    setFlag("ladderReplaced", false, bedroom);
+    setFlag("ladderRemoved", true, "bedroom");
+    setFlag("ladderReplaced", false, "bedroom");
     redraw();
     Audio_PlaySound("wrenchOnLadder");
     return true;

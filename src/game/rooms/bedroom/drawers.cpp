@@ -6,7 +6,6 @@
 namespace game {
 namespace {
 
-constexpr const char* bedroom = "bedroom";
 constexpr const char* vent = "bedroomDrawersVent";
 
 void unscrewVent() {
@@ -35,9 +34,9 @@ void Drawers::showVent() const {
 }
 
 void Drawers::showRadio() const {
-    const bool on{flag("radioOn", bedroom)};
-    const bool hasSlider{flag("radioSliderPlaced", bedroom)};
-    const bool isFM{flag("radioSetToFM", bedroom)};
+    const bool on{flag("radioOn", "bedroom")};
+    const bool hasSlider{flag("radioSliderPlaced", "bedroom")};
+    const bool isFM{flag("radioSetToFM", "bedroom")};
     show("radioLit", on);
     show("sliderLit", on && hasSlider);
     show("radioOn-FM", on && isFM);
@@ -93,7 +92,7 @@ ItemUse Vent::onItemUse(Element&, const Item& item) {
 }
 
 void RadioPanel::onActivate() {
-    setFlag("radioSliderPlaced", true, bedroom);
+    setFlag("radioSliderPlaced", true, "bedroom");
     if (Game_HasSceneBeenVisited("stairsDoorWindow"))
         setFlag("radioTunedAfterSeeingClue");
     Element& slider = element("slider");
@@ -104,12 +103,12 @@ void RadioPanel::onActivate() {
 }
 
 void RadioPanel::updateRadioVisual() const {
-    const bool on{flag("radioOn", bedroom)};
-    const bool isFM{flag("radioSetToFM", bedroom)};
+    const bool on{flag("radioOn", "bedroom")};
+    const bool isFM{flag("radioSetToFM", "bedroom")};
     show("on", on);
     show("fm", on && isFM);
     show("amOff", !on && !isFM);
-    showIf("slider", flag("radioSliderPlaced", bedroom));
+    showIf("slider", flag("radioSliderPlaced", "bedroom"));
 }
 
 void RadioPanel::onElementPress(Element& pressed) {
@@ -118,11 +117,11 @@ void RadioPanel::onElementPress(Element& pressed) {
     if (!radio || !(isPower || pressed.is("wavelength")))
         return;
     const char* switched = isPower ? "radioOn" : "radioSetToFM";
-    setFlag(switched, !flag(switched, bedroom), bedroom);
+    setFlag(switched, !flag(switched, "bedroom"), "bedroom");
     updateRadioVisual();
     if (!isPower)
         radio->switchWavelength();
-    else if (flag("radioOn", bedroom))
+    else if (flag("radioOn", "bedroom"))
         radio->turnOn();
     else
         radio->turnOff();
@@ -143,7 +142,7 @@ void RadioPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
 ItemUse RadioPanel::onItemUse(Element&, const Item& item) {
     if (item.id != "radioSlider")
         return {};
-    setFlag("radioSliderPlaced", true, bedroom);
+    setFlag("radioSliderPlaced", true, "bedroom");
     Inventory_RemoveItem(item.id);
     updateRadioVisual();
     Audio_PlaySound("radioAddSlider");
