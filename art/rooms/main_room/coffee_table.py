@@ -39,7 +39,7 @@ def wooden_box(at, turn):
     return whole
 
 
-def _patience(at):
+def patience(at):
     """A game that was never finished."""
     with group(at, -12) as cards:
         for index, (rank, suit) in enumerate(("K♠", "9♥", "8♣", "7♦")):
@@ -63,7 +63,7 @@ def coffee_table(at, turn):
             whole.box = wooden_box((0.22, 0.02, 0), -9)
             whole.guide = open_book((-0.2, -0.07, 0), 0.36, worded(main_room.tv_guide), 7, "teal", 0.006)
             whole.mug = props.mug((-0.06, 0.2, 0), "mustard", 30, "cream")
-            whole.cards = _patience((0.1, -0.21, 0))
+            whole.cards = patience((0.1, -0.21, 0))
             pencil((0.015, -0.08, 0), 82)
             lathe((-0.33, 0.19, 0), [(0, 0), (0.05, 0), (0.085, 0.012), (0.05, 0.005), (0, 0.005)], m.plastic("mint"))
             for x, y, z in ((-0.35, 0.19, 0.005), (-0.31, 0.2, 0.012)):
