@@ -15,6 +15,7 @@ Modules modules() {
              bathroomScripts,
              stairsScripts,
              corridor1Scripts,
+             corridor2Scripts,
          }) {
         std::ranges::copy(area(), std::back_inserter(all.scripts));
     }

@@ -16,5 +16,6 @@ ScriptTable bedroomScripts();
 ScriptTable bathroomScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
+ScriptTable corridor2Scripts();
 
 } // namespace game
