@@ -19,6 +19,7 @@ FONTS = {
     "impact": "LeagueSpartan-Bold.otf",
     "text": "Inter-Regular.otf",
     "textMedium": "Inter-Medium.otf",
+    "frontEnd": "Inter-Medium.otf",
     "textBold": "Inter-SemiBold.otf",
     "textItalic": "Inter-Italic.otf",
     "typewriter": "Courier Prime.otf",

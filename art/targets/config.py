@@ -1,9 +1,10 @@
 """The engine's configuration and the game's settings."""
+from interface.front_end.hollowmere import SCREENS
 from paths import DATA, RESOURCES, write_json
 
 CONFIG = {
     "build": {"version": "1.0", "build": 1},
-    "frontEnd": {"transitionTime": 300},
+    "frontEnd": {"transitionTime": 300, "layouts": {"display": "-", **{key: key for key in SCREENS}}},
     "hud": {
         "dialogueFont": "text",
         "hideBackButtonOnInventoryOpen": True,
@@ -23,6 +24,7 @@ CONFIG = {
 GAME = {
     "name": "Hollowmere",
     "fps": 60,
+    "initialFrontEndScene": "languageSelection",
     "initialLanguage": "en",
     "initialScene": "cutscene",
     "multitouch": True,

@@ -68,8 +68,12 @@ void Layout::place(Element& element) {
     } else {
         visual_->insert(element.getVisual());
     }
+    moveElementToItsScreenEdges(element);
+}
+
+void Layout::moveElementToItsScreenEdges(Element& element) {
     for (const auto& [name, edge] : edges) {
-        if (const auto margin = json::as<double>(json::at(record, "screenEdges", name)))
+        if (const auto margin = json::as<double>(json::at(element.getData(), "screenEdges", name)))
             moveElementToScreenEdge(element, edge, *margin);
     }
 }

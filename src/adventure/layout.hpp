@@ -38,6 +38,8 @@ public:
     /// Places the element against an edge of the screen, inside the safe area unless its record says otherwise.
     static void moveElementToScreenEdge(Element& element, Edge edge, double margin = 0);
     void moveElementToScreenEdge(std::string_view name, Edge edge, double margin = 0) const;
+    /// To those of its record's `screenEdges`.
+    static void moveElementToItsScreenEdges(Element& element);
 
     const GroupHandle& getVisual() const { return visual_; }
     /// The items of the data record, or one of them.

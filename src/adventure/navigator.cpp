@@ -199,17 +199,20 @@ void Navigator::update(const FrameEvent& frame) {
 }
 
 bool Navigator::offerBackButtonPress() {
+    // A scene that an overlay opens in answer must not get the same press.
+    const auto beneath = primary_;
     for (Scene* overlay : Utils::reverseTable(getAllOverlayScenes())) {
         if (overlay->onBackButtonPress())
             return true;
     }
-    return primary_ && primary_->onBackButtonPress();
+    return beneath && beneath->onBackButtonPress();
 }
 
 Transition Navigator::fadeOutScreen(double time, Action onComplete) {
     Hud_Hide();
     const Visual still = stills_.emplace_back(display::captureScreen());
-    Hud_Show();
+    if (!inFrontEnd)
+        Hud_Show();
     const auto finish = [this, still, onComplete = holdingScenes(std::move(onComplete))] {
         still->removeSelf();
         std::erase(stills_, still);

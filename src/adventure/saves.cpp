@@ -4,6 +4,7 @@
 #include "adventure/events.hpp"
 #include "adventure/game.hpp"
 #include "adventure/managers/language/callbacks.hpp"
+#include "adventure/managers/language/core.hpp"
 #include "adventure/managers/photoAlbum/callbacks.hpp"
 #include "adventure/utils.hpp"
 #include "platform/base/log.hpp"
@@ -29,7 +30,8 @@ void restoreVisitedScenes() {
 }
 
 void chooseLanguage(const OptionalText& stored) {
-    Language_SetCurrent(stored.value_or(json::get(Config_GetValue("game"), "initialLanguage", "english")));
+    const bool isKnown = stored && manager<managers::Language>().has(*stored);
+    Language_SetCurrent(isKnown ? *stored : json::get(Config_GetValue("game"), "initialLanguage", "english"));
 }
 
 // The front end's slot is loaded before there is an album.

@@ -10,6 +10,7 @@ public:
     Language() : ManagerOf("language") {}
 
     void add(const std::string& id, const std::string& directory);
+    bool has(const std::string& id) const { return file(id).is_object(); }
     OptionalText getString(const std::string& key, const OptionalText& language) const;
     void setCurrent(const std::string& id);
     /// The configured initial language until another is made current.

@@ -1,23 +1,18 @@
+#include "adventure/scenes/frontend/scripts.hpp"
+
 #include "adventure/scenes/scripts.hpp"
 
-#include "adventure/script.hpp"
-
 namespace adventure {
-namespace {
-
-struct Screen : SceneScript {
-    Screen() { Game_IsInFrontEnd(true); }
-};
-
-} // namespace
 
 ScriptTable frontEndScripts() {
-    return {
-        {frontEndScriptPath("splashScreen"), script<Screen>()},
-        {frontEndScriptPath("mainMenu"), script<Screen>()},
-        {frontEndScriptPath("hints"), script<Screen>()},
-        {frontEndScriptPath("options"), script<Screen>()},
-    };
+    using namespace frontend;
+    ScriptTable all;
+    for (const ScriptTable& table : {startUpScripts(), mainMenuScripts(), saveSelectionScripts(), hintScripts(),
+                                     aboutScripts(), optionScripts(), carouselScripts()}) {
+        for (const auto& [key, make] : table)
+            all.push_back({frontEndScriptPath(key), make});
+    }
+    return all;
 }
 
 } // namespace adventure
