@@ -85,7 +85,7 @@ TEST_F(Content, GameObjectsHearTheGameAndAreReplacedWithTheBranch) {
     goTo("house/cellar");
     Game_ShowMainMenu();
     game.reset();
-    EXPECT_THAT(diary, ElementsAre("Tib cellar", "Tib destroyed", "Tib still here", "Mog mainMenu", "Mog destroyed"));
+    EXPECT_THAT(diary, ElementsAre("Tib cellar", "Tib destroyed", "Tib still here", "Mog packSelection", "Mog destroyed"));
 }
 
 TEST_F(Content, FiltersBrightnessAndPhysicsComeFromTheConfiguration) {

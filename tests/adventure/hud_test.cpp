@@ -190,7 +190,7 @@ TEST_F(HudTest, ButtonsActUnlessTheyAreDeactivated) {
     EXPECT_THAT(playingSounds(), ElementsAre("hudBack"));
 
     pressHudButton("home");
-    EXPECT_EQ(sceneName(), "mainMenu");
+    EXPECT_EQ(sceneName(), "packSelection");
 }
 
 TEST_F(HudTest, NavigationButtonsFadeAndAHideCancelsEveryPendingShow) {

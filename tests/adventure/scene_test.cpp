@@ -190,7 +190,7 @@ TEST_F(Scenes, AnOverlayThatIsStillFadingInCanBeClosedOrLeft) {
 
     Game_LoadOverlayScene("note", 500);
     pilot->key("escape");
-    EXPECT_EQ(sceneName(), "mainMenu");
+    EXPECT_EQ(sceneName(), "packSelection");
     EXPECT_FALSE(Game_IsOverlaySceneLoaded("note"));
 }
 

@@ -52,7 +52,7 @@ def save_selection(page):
     page.panel("highlight", width + 8, height + 8, radius=2, visual=outline, ignoredByTouch=True)
     page.text_button("import", "FrontEnd_SaveSelection_Import", 0, 88, 124, 28, "well", "download", size=11)
     page.placeholder("importSeperator", 12, 28, 0, 88)
-    page.text_button("export", "FrontEnd_SaveSelection_Export", -19, 88, 124, 28, "well", "upload", size=11)
+    page.text_button("export", "FrontEnd_SaveSelection_Export", -13, 88, 124, 28, "well", "upload", size=11)
     page.text_button("load", "FrontEnd_SaveSelection_Load", 155, 88, 124, 28, "primary", "check", size=12)
 
 
