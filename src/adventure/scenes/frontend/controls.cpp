@@ -3,6 +3,7 @@
 #include "adventure/hud/message_bar.hpp"
 #include "adventure/managers/audio/callbacks.hpp"
 #include "adventure/managers/display/callbacks.hpp"
+#include "adventure/managers/photoAlbum/callbacks.hpp"
 
 namespace adventure::frontend {
 namespace {
@@ -13,6 +14,14 @@ constexpr double sliderRange = 100;
 Option textSpeed(std::string name, double speed) {
     return {std::move(name), SwitchStyle::Radio, [speed] { return MessageBar::getTextSpeed() == speed; },
             [speed] { MessageBar::setTextSpeed(speed); }};
+}
+
+Option pictureQuality(std::string name, double factor) {
+    const auto isOn = [factor] {
+        const double quality = PhotoAlbum_GetPhotoQuality();
+        return factor == (quality <= 1 ? 1 : quality < 2 ? 1.5 : 2);
+    };
+    return {std::move(name), SwitchStyle::Radio, isOn, [factor] { PhotoAlbum_SetPhotoQuality(factor); }};
 }
 
 void cover(Scene& scene, const Visual& placeholder, const Visual& control) {
@@ -42,6 +51,18 @@ Level brightnessLevel() {
 
 std::vector<Option> textSpeedOptions() {
     return {textSpeed("textSpeedFast", 0.5), textSpeed("textSpeedMedium", 1), textSpeed("textSpeedSlow", 2)};
+}
+
+std::vector<Option> pictureQualityOptions() {
+    return {pictureQuality("pictureQualityLow", 1), pictureQuality("pictureQualityMedium", 1.5),
+            pictureQuality("pictureQualityHigh", 2)};
+}
+
+std::vector<Option> albumOptions() {
+    return {toggle("showAnimation", PhotoAlbum_IsPhotoAnimationEnabled, PhotoAlbum_EnablePhotoAnimation,
+                   PhotoAlbum_DisablePhotoAnimation),
+            toggle("loadLastViewedPhoto", PhotoAlbum_IsLoadLastViewedPhotoEnabled, PhotoAlbum_EnableLoadLastViewedPhoto,
+                   PhotoAlbum_DisableLoadLastViewedPhoto)};
 }
 
 Handle<SliderObject> newSlider(const Level& level, Size size) {

@@ -28,6 +28,9 @@ Option toggle(std::string name, bool (*isOn)(), void (*turnOn)(), void (*turnOff
 std::vector<Level> volumeLevels();
 Level brightnessLevel();
 std::vector<Option> textSpeedOptions();
+std::vector<Option> pictureQualityOptions();
+/// The flight of a new photograph, and where the album opens.
+std::vector<Option> albumOptions();
 
 Handle<SliderObject> newSlider(const Level& level, Size size);
 Handle<SwitchObject> newSwitch(const Option& option);

@@ -8,7 +8,7 @@ ScriptTable frontEndScripts() {
     using namespace frontend;
     ScriptTable all;
     for (const ScriptTable& table : {startUpScripts(), mainMenuScripts(), saveSelectionScripts(), hintScripts(),
-                                     aboutScripts(), optionScripts(), carouselScripts()}) {
+                                     aboutScripts(), optionScripts(), settingsTableScripts(), carouselScripts()}) {
         for (const auto& [key, make] : table)
             all.push_back({frontEndScriptPath(key), make});
     }

@@ -11,6 +11,7 @@ ScriptTable saveSelectionScripts();
 ScriptTable hintScripts();
 ScriptTable aboutScripts();
 ScriptTable optionScripts();
+ScriptTable settingsTableScripts();
 ScriptTable carouselScripts();
 
 } // namespace adventure::frontend

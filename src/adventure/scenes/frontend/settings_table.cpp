@@ -1,0 +1,120 @@
+#include "adventure/managers/fonts/callbacks.hpp"
+#include "adventure/scenes/frontend/controls.hpp"
+#include "adventure/scenes/frontend/screen.hpp"
+#include "adventure/scenes/frontend/scripts.hpp"
+#include "platform/widgets/table_view.hpp"
+
+namespace adventure::frontend {
+namespace {
+
+constexpr double rowTextSize = 8;
+constexpr double choicePitch = 100;
+
+// A name that means nothing still gets its control, which stores nothing.
+Option optionNamed(const std::string& name, SwitchStyle style) {
+    for (const auto& options : {textSpeedOptions(), pictureQualityOptions(), albumOptions()}) {
+        if (const auto found = std::ranges::find(options, name, &Option::name); found != options.end())
+            return {name, style, found->isOn, found->press};
+    }
+    return {name, style, [] { return true; }, [] {}};
+}
+
+Level levelNamed(const std::string& name) {
+    const std::vector<Level> levels = volumeLevels();
+    const auto found = std::ranges::find(levels, name, &Level::name);
+    return found != levels.end() ? *found : Level{name, [] { return 0.0; }, [](double) {}};
+}
+
+Visual addCaption(GroupObject& group, const Value& key, const std::string& font, double size) {
+    return group.add<TextObject>(TextOptions{
+        .text = Language_Translate(key.valueOr("")), .font = Fonts_GetFont(font).value_or(""), .fontSize = size});
+}
+
+/// Every setting in one scrolling table, as the game's setting `settings` lists them.
+class SettingsTable : public Screen {
+public:
+    SettingsTable() { Audio_StopAllSoundAreas(); }
+
+    void onLoad() override {
+        if (const Element& place = element("tableView"))
+            buildTable(place);
+        const bool isFromGame = static_cast<bool>(Game_GetFlag("SettingsLoadedFromGame"));
+        show("resume", isFromGame);
+        show("previous", !isFromGame);
+    }
+
+    void onElementPress(Element& pressed) override {
+        if (pressed.is("previous"))
+            onBack();
+        else if (pressed.is("resume"))
+            startGame();
+    }
+
+    void onDestroy() override { Game_Save(true); }
+
+private:
+    void onBack() override { open("mainMenu"); }
+
+    void buildTable(const Element& place) {
+        const auto table = widget::newTableView({
+            .width = place.field("width").valueOr(500.0),
+            .height = place.field("height").valueOr(200.0),
+            .backgroundColor = Colour::fromJson(place.field("backgroundColor").json()).value_or(colours::white),
+            .onRowRender = [this](const TableRow& row) { render(row, rows_[row.index - 1]); },
+        });
+        const Value settings = gameSetting("settings");
+        OptionalText category;
+        for (const Json& item : json::elements(json::at(settings.json(), "items"))) {
+            if (const std::string own = json::get(item, "category", ""); own != category) {
+                category = own;
+                rows_.emplace_back(Json{{"title", settings["categories"][own]}});
+                table->insertRow({.isCategory = true, .height = 30, .lineColor = Colour{1, 0, 0}});
+            }
+            rows_.emplace_back(item);
+            table->insertRow({.height = 40, .lineColor = colours::white.withAlpha(0.5)});
+        }
+        table->setPosition(display::contentCentre() +
+                           Point{place.field("x").valueOr(0.0), place.field("y").valueOr(0.0)});
+        scene.getVisual()->insert(table);
+    }
+
+    void render(const TableRow& row, const Value& item) {
+        const Visual title = row.isCategory ? addCaption(*row.group, item["title"], "title", 18)
+                                            : addCaption(*row.group, item["title"], "frontEnd", rowTextSize);
+        title->anchorX = 0;
+        title->setPosition({row.isCategory ? 10.0 : 30.0, row.height / 2});
+
+        const std::string name = item["name"].valueOr("");
+        const Point middle{row.width / 2, row.height / 2};
+        Visual control;
+        if (item["type"] == "radio")
+            addChoices(*row.group, item["options"], middle);
+        else if (item["type"] == "switch")
+            control = newSwitch(optionNamed(name, SwitchStyle::OnOff));
+        else if (item["type"] == "slider")
+            control = newSlider(levelNamed(name), {200, 20});
+        control->setPosition(middle);
+        row.group->insert(control);
+    }
+
+    // As members of one row's group, the switches turn each other off.
+    static void addChoices(GroupObject& row, const Value& choices, Point at) {
+        for (int i = 0; choices[i]; ++i) {
+            const Visual choice = newSwitch(optionNamed(choices[i]["name"].valueOr(""), SwitchStyle::Radio));
+            choice->setPosition({at.x + i * choicePitch, at.y - choice->height() / 2});
+            row.insert(choice);
+            const Visual caption = addCaption(row, choices[i]["title"], "frontEnd", 0.7 * rowTextSize);
+            caption->setPosition(choice->position() + Point{0, 2 * caption->height() + choice->height() / 4});
+        }
+    }
+
+    std::vector<Value> rows_;
+};
+
+} // namespace
+
+ScriptTable settingsTableScripts() {
+    return {{"settings", script<SettingsTable>()}};
+}
+
+} // namespace adventure::frontend
