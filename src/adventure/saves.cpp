@@ -92,7 +92,8 @@ void Saves::reset() {
     if (!current_)
         return;
     const bool playedBefore = Game_HasPlayerPlayedAMirrowGameBefore().value_or(true);
-    const OptionalText language = Utils::readFile("language");
+    // Not the file's, which knows nothing of a choice made on the first run.
+    const OptionalText language = Language_GetCurrent();
     Game::get().scenes.visitedScenes.clear();
     storeVisitedScenes();
     Utils::removeFile(Game_GetSaveImagePath());

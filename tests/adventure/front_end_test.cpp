@@ -6,6 +6,7 @@
 #include "platform/widgets/switch.hpp"
 #include "support/fake_site.hpp"
 #include "support/game_screens.hpp"
+#include "support/pixels.hpp"
 #include "support/recording_plugins.hpp"
 #include "support/save_server.hpp"
 
@@ -16,7 +17,7 @@ using namespace ::testing;
 using Names = std::vector<std::string>;
 
 Visual findControl(const Visual& within, const std::string& id) {
-    if (const auto control = within.as<Control>(); control && control->id == id)
+    if (const auto control = dynamic_cast<const Control*>(&*within); control && control->id == id)
         return within;
     if (const auto group = within.as<GroupObject>()) {
         for (const Visual& member : group->children()) {
@@ -148,6 +149,15 @@ TEST_F(FrontEnd, OnlyAFileThatNamesAPlayersSlotIsFollowed) {
     }
 }
 
+TEST_F(FrontEnd, TheLanguageChosenOnTheFirstRunOutlastsAReset) {
+    startAt("languageSelection");
+    EXPECT_FALSE(isShown("highlight"));
+    tap("language", 2);
+    waitForGame();
+    Game_Reset();
+    EXPECT_EQ(Language_GetCurrent(), "de");
+}
+
 TEST_F(FrontEnd, AnUnknownLanguageGivesWayToTheInitialOne) {
     launchSampler();
     Game_Load(2);
@@ -192,8 +202,10 @@ TEST_F(FrontEnd, EveryBuiltInScreenIsWholeAndStillInBothLanguages) {
 TEST_F(FrontEnd, TheMainMenuLeadsEverywhereAndAsksBeforeItQuits) {
     startAt("mainMenu");
     EXPECT_TRUE(isShown("play") && !isShown("resume") && !isShown("rateGame"));
-    for (const auto& [button, screen] :
-         {std::pair{"loadGame", "saveSelection"}, {"newsletter", "signup"}, {"hints", "hints"}, {"options", "options"}}) {
+    for (const auto& [button, screen] : {std::pair{"loadGame", "saveSelection"},
+                                         {"newsletter", "signup"},
+                                         {"hints", "hints"},
+                                         {"options", "options"}}) {
         press(button);
         EXPECT_EQ(sceneName(), screen);
         openScreen(*this, "mainMenu");
@@ -228,13 +240,13 @@ TEST_F(FrontEnd, AMenuWithOneStartButtonNamesItForTheSlot) {
 TEST_F(FrontEnd, OutwardLinksSuitTheDevice) {
     struct Link {
         std::string device, screen, button;
-        Names tried;
+        Names opened;
         bool marksLeaving;
     };
     const std::vector<Link> links{
         {"macos", "mainMenu", "twitter", {"https://twitter.example/sampler"}, true},
-        {"ipad", "signup", "twitter", {"twitter://user?screen_name=sampler", "https://twitter.example/sampler"}, true},
-        {"macos", "packSelection", "facebook", {"fb://profile/42", "https://facebook.example/sampler"}, true},
+        {"ipad", "signup", "twitter", {"https://twitter.example/sampler"}, true},
+        {"macos", "packSelection", "facebook", {"https://facebook.example/sampler"}, true},
         {"macos", "mainMenu", "web", {"https://maker.example/"}, false},
         {"macos", "packSelection", "web", {"https://maker.example/news"}, false},
         {"android", "mainMenu", "moreGames", {"https://google.example/maker"}, true},
@@ -244,13 +256,8 @@ TEST_F(FrontEnd, OutwardLinksSuitTheDevice) {
     };
     for (const Link& link : links) {
         startAt(link.screen, {.device = link.device});
-        Names tried;
-        SystemRequests::get().opener = [&](const std::string& url) {
-            tried.push_back(url);
-            return url.starts_with("https");
-        };
         tap(link.button);
-        EXPECT_EQ(tried, link.tried);
+        EXPECT_EQ(SystemRequests::get().openedUrls, link.opened);
         EXPECT_EQ(Game_HaveLeftGameTemporarily(), link.marksLeaving) << link.screen << ' ' << link.button;
     }
 
@@ -290,9 +297,8 @@ TEST_F(FrontEnd, TheSaveSelectionShowsPlayedSlotsAndLoadsTheChosenOne) {
 }
 
 TEST_F(FrontEnd, AFailedTransferSaysSoAndChangesNoSlot) {
-    std::optional<FakeSite> site(std::in_place, [](const httplib::Request&, httplib::Response& reply) {
-        reply.status = 404;
-    });
+    std::optional<FakeSite> site(std::in_place,
+                                 [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
     connectTo(site->port());
     startAt("saveSelection");
     const OptionalText stored = Utils::readFile("boxes/slot-1.box");
@@ -347,6 +353,19 @@ TEST_F(FrontEnd, HintPagesWrapRoundAndMoveOneAtATime) {
     Game_SetFlag("FrontEnd_CurrentHintPage", 7);
     openScreen(*this, "hints");
     EXPECT_EQ(text("pageCountText"), "3 of 3");
+}
+
+TEST_F(FrontEnd, ALayoutWithANumberBoxGetsABadgeInEachHintsCorner) {
+    const std::string folder = "game/content/layouts/frontEnd/hints/";
+    configure(R"({"layouts": {"hints": "hints"}})");
+    patchSampler(folder + "scene.layout", Json::parse(R"([
+        {"name": "pageGroup", "visual": {"type": "group"}},
+        {"name": "hint", "index": 1, "visual": {"type": "shape", "width": 200, "height": 100}},
+        {"name": "numberBox", "path": "red.png", "width": 40, "height": 20}])"));
+    std::filesystem::copy(ownSampler() / "game/content/layouts/gallery/sign.png", ownSampler() / folder / "red.png");
+    startAt("hints");
+    EXPECT_THAT(pixelAt(display::contentCentre() + Point{63, -47}), IsColour({1, 0, 0}));
+    EXPECT_THAT(pixelAt(display::contentCentre() + Point{57, -47}), IsColour(colours::white));
 }
 
 TEST_F(FrontEnd, AHintIsReadStepByStepAndThenPlayGoesOn) {

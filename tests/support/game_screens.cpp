@@ -1,6 +1,7 @@
 #include "support/game_screens.hpp"
 
 #include "platform/display/capture.hpp"
+#include "platform/display/text.hpp"
 #include "platform/render/canvas.hpp"
 
 namespace adventure::test {

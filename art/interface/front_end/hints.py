@@ -48,7 +48,7 @@ def hints_popup(page):
     page.label("stepIndexText", "", y=-82, size=18, font="title", colour="mustard", **member)
     page.image("tick", drawing.round_button("check", "chosen", 30), 168, -84, **member)
     page.label("stepCaptionText", "", y=-34, size=14, width=336, **member)
-    page.text_button("showSubstep", "FrontEnd_Hints_RevealSubstep", 0, 24, 170, 28, "well", "key", size=11.5, **member)
+    page.text_button("showSubstep", "FrontEnd_Hints_RevealSubstep", 0, 24, 170, 28, "glass", "key", size=11.5, **member)
     page.label("substepCaptionText", "", y=72, size=12.5, font="textMedium", colour="mustard", width=336, **member)
     page.icon_button("previousStep", "left", -215, size=42)
     page.icon_button("nextStep", "right", 215, size=42)

@@ -46,13 +46,13 @@ def save_selection(page):
         page.text_at("slotNumber", f"FrontEnd_SaveSelection_Slot{index}", x - width / 2 - 2, y - 41, width, size=8.5,
                      font="textBold", colour="muted")
         page.rectangle("slot", width, height, x, y, index=index)
-        page.label(f"slotDate{index}", "", x, y, size=8.5, font="textBold")
-        page.label(f"slotInfo{index}", "", x, y + 16, size=10, font="textBold", colour="mustard")
+        page.label(f"slotDate{index}", "", x, y - 1, size=8.5, font="textBold", width=width)
+        page.label(f"slotInfo{index}", "", x, y + 18, size=10, font="textBold", colour="mustard")
     outline = {"fillColour": CLEAR, "strokeColour": "mustard", "strokeWidth": 2}
     page.panel("highlight", width + 8, height + 8, radius=2, visual=outline, ignoredByTouch=True)
-    page.text_button("import", "FrontEnd_SaveSelection_Import", 0, 88, 124, 28, "well", "download", size=11)
+    page.text_button("import", "FrontEnd_SaveSelection_Import", 0, 88, 124, 28, "glass", "download", size=11)
     page.placeholder("importSeperator", 12, 28, 0, 88)
-    page.text_button("export", "FrontEnd_SaveSelection_Export", -13, 88, 124, 28, "well", "upload", size=11)
+    page.text_button("export", "FrontEnd_SaveSelection_Export", -13, 88, 124, 28, "glass", "upload", size=11)
     page.text_button("load", "FrontEnd_SaveSelection_Load", 155, 88, 124, 28, "primary", "check", size=12)
 
 
@@ -62,7 +62,7 @@ def save_import(page):
     page.label("titleText", "FrontEnd_SaveImport_Title", y=-68, size=18, font="title")
     page.label("captionText", "FrontEnd_SaveImport_Caption", y=-34, size=11, width=280, colour="muted")
     page.text_field("name", "FrontEnd_SaveImport_Prompt", 10, 272, visual={"listener": "code"})
-    page.text_button("close", "FrontEnd_SaveImport_Cancel", -70, 60, 132, 30, "well", size=12)
+    page.text_button("close", "FrontEnd_SaveImport_Cancel", -70, 60, 132, 30, "glass", size=12)
     page.text_button("import", "FrontEnd_SaveSelection_Import", 70, 60, 132, 30, "primary", size=12)
 
 
@@ -84,17 +84,17 @@ def credits(page, sections=(("FrontEnd_Credits_Maker", "FrontEnd_Credits_Maker_T
 
 def other_games(page):
     page.frame("FrontEnd_MainMenu_OtherGames")
-    for name, subject, icon_name, x in (("currentGames", "Current", "grid", -108), ("futureGames", "Future", "mail", 108)):
+    for subject, icon_name, x in (("Current", "grid", -108), ("Future", "mail", 108)):
         page.icon("icon", icon_name, x, -50, 44, "mustard")
         page.label("captionText", f"FrontEnd_OtherGames_{subject}_Caption", x, 4, 12, width=180, colour="muted")
-        page.text_button(name, f"FrontEnd_OtherGames_{subject}", x, 62, 180, style="chosen")
+        page.text_button(f"{subject.lower()}Games", f"FrontEnd_OtherGames_{subject}", x, 62, 180, style="chosen")
     page.footer_button("previous", "FrontEnd_Back")
 
 
 def newsletter(page):
     page.options_pane("FrontEnd_MainMenu_Newsletter")
     page.icon("icon", "news", y=-44, size=44, colour="mustard")
-    page.label("captionText", "FrontEnd_Newsletter_Caption", y=22, width=340)
+    page.label("captionText", "FrontEnd_Newsletter_Caption", y=22, width=260)
 
 
 def signup(page, links=()):

@@ -15,7 +15,7 @@ def notice(page, icon_name, subject):
     page.backdrop()
     page.icon("icon", icon_name, y=-62, size=44, colour="mustard")
     page.label("titleText", f"FrontEnd_{subject}_Title", y=-10, size=22, font="title")
-    page.label("captionText", f"FrontEnd_{subject}_Caption", y=34, width=340, colour="muted")
+    page.label("captionText", f"FrontEnd_{subject}_Caption", y=34, width=300, colour="muted")
 
 
 def watermark(page):

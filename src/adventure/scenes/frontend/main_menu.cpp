@@ -72,8 +72,9 @@ private:
 
     void showSaveImage() {
         const auto group = element("saveImage").getVisual().as<GroupObject>();
-        if (group && Utils::fileExists(Game_GetSaveImagePath()))
-            group->insert(Utils::scaleImageToFit(display::newImage({Game_GetSaveImagePath(), BaseDir::Documents})));
+        const FilePath file{Game_GetSaveImagePath(), BaseDir::Documents};
+        if (group && display::imageSize(file))
+            group->insert(Utils::scaleImageToFit(display::newImage(file), display::contentSize()));
     }
 };
 

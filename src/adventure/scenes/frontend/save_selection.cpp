@@ -133,12 +133,13 @@ private:
     void exportSelected() const {
         if (!Network_CheckForConnection())
             return report("ExportAlert_NoInternet");
-        Game_ExportSaveSlot(selected_, [](const OptionalText& code) {
-            if (!code)
+        Game_ExportSaveSlot(selected_, [](const OptionalText& reply) {
+            if (!reply)
                 return report("ExportFailAlert");
-            Pasteboard_Copy("string", *code);
+            const std::string code = strings::trim(*reply);
+            Pasteboard_Copy("string", code);
             inform("FontEnd_SaveSlot_ExportAlert_Title",
-                   strings::replaceAll(Language_Translate("FontEnd_SaveSlot_ExportAlert_Caption"), "~", *code));
+                   strings::replaceAll(Language_Translate("FontEnd_SaveSlot_ExportAlert_Caption"), "~", code));
         });
     }
 
