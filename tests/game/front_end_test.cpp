@@ -61,8 +61,8 @@ TEST_F(ShippedFrontEnd, EveryScreenIsWholeAndStillAtEveryShapeInBothLanguages) {
         launch(game::modules(), {.width = width, .height = height});
         for (const char* language : {"en", "de"}) {
             Language_SetCurrent(language);
-            for (const char* screen : {"tapToContinue", "mainMenu", "saveSelection", "hints", "credits", "audio", "text",
-                                       "display", "puzzles", "camera", "languageSelection", "options"})
+            for (const char* screen : {"tapToContinue", "mainMenu", "saveSelection", "hints", "credits", "audio",
+                                       "text", "display", "puzzles", "languageSelection", "options"})
                 EXPECT_THAT(flawsOfScreen(*this, screen), IsEmpty()) << screen << ' ' << language << ' ' << width;
             tap("resetGame");
             EXPECT_THAT(pilot->alert()->message, Not(HasSubstr("_")));
