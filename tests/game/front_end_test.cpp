@@ -1,5 +1,6 @@
 #include "adventure/managers/network/core.hpp"
 #include "game/modules.hpp"
+#include "platform/base/strings.hpp"
 #include "platform/host/desktop.hpp"
 #include "support/game_screens.hpp"
 #include "support/save_server.hpp"
@@ -83,7 +84,7 @@ TEST(SaveTransfer, AGameExportedOnOneDeviceGoesOnAtAnother) {
         pressAndWait(home, "loadGame");
         home.tap("export");
         ASSERT_TRUE(runUntil(*home.pilot, [&] { return home.pilot->alert().has_value(); }));
-        code = clipboard::text();
+        code = strings::trim(clipboard::text());
         ASSERT_THAT(code, SizeIs(10));
         EXPECT_THAT(home.pilot->alert()->message, HasSubstr(code));
     }
