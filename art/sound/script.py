@@ -179,7 +179,7 @@ CUTSCENES = {
         "door": [
             pim("That's four. If the map is right, I am about to get very wet.",
                 "Das waren alle vier. Wenn die Karte stimmt, werde ich gleich sehr nass."),
-            wenna("Push, Pim.", "Drücken, Pim."),
+            wenna("Go on, Pim.", "Nur zu, Pim."),
         ],
         "orchard": [
             pim("This is not a reservoir.", "Das ist kein Stausee.", "open"),

@@ -2,8 +2,12 @@
 
 The frames are pictures of the scene "cutscene", in rooms/cutscenes/.
 """
+import json
+
 from interface.layout import Layout
 from kit.command import SCENE_TABLE, scene_table
+from kit.contact import compose
+from kit.layout import HEIGHT, WIDTH, save_picture
 from paths import LAYOUTS, write_json
 from sound import script, speech
 from text.end_credits import ROLL
@@ -71,17 +75,26 @@ def end():
         sound("genericFootsteps"), dissolve(ORCHARD, 1800), hold(ORCHARD, 1500), *lines("orchard", ORCHARD),
         dissolve(WENNA, 1400), *lines("wenna", WENNA),
         sound("teaPour"), dissolve(TEA, 1400), *lines("tea", TEA),
-        dissolve(METER, 700), hold(METER, 3500), dissolve(ORCHARD, 1800), hold(ORCHARD, 2500), fade_out(2200),
-        caption("Cutscene_End_Caption", "heading", 24, 3000),
+        dissolve(METER, 700), hold(METER, 3500), dissolve(ORCHARD, 1800), hold(ORCHARD, 5000), fade_out(2200),
+        caption("Cutscene_End_Caption", "heading", 24, 3800),
         {"type": "sceneChange", "scene": "endCredits", "delay": 300},
     ]
+
+
+def write_door_frame():
+    """The ending begins on the stairs door as the player knows it, with its window clean and all four locks open."""
+    door = LAYOUTS / "game" / "stairs" / "door"
+    records = [record for record in json.loads((door / "scene.layout").read_text())
+               if record.get("visual", {}).get("type") == "image" and not record["visual"].get("isAbsolutePath")]
+    save_picture(compose(door, records, records, "en", outlined=False),
+                 LAYOUTS / "game" / "cutscene" / "end" / "frames" / f"{DOOR}.jpg", (WIDTH, HEIGHT))
 
 
 def write_credits():
     with Layout(LAYOUTS / "game" / "credits") as layout:
         backdrop = f"layouts/game/cutscene/end/frames/{ORCHARD}.jpg"
         layout.element("background", "image", {"path": backdrop, "isAbsolutePath": True})
-        layout.cover("shade", alpha=0.72)
+        layout.cover("shade", colour="black", alpha=0.58)
         layout.label("title", "EndCredits_Title", font="title", size=48, isCredits=True)
         y = -170
         for key in ROLL:
@@ -102,3 +115,4 @@ def build():
         for file in ("script.json", "script-desktop-windows.json"):
             write_json(LAYOUTS / "game" / "cutscene" / cutscene.__name__ / file, {"steps": cutscene()})
     write_credits()
+    write_door_frame()

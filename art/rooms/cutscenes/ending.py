@@ -36,8 +36,9 @@ def _steam(mug):
 
 
 def doorway(s, room):
-    s.camera((0.05, DOORWAY_Y - 1.45, 1.25), (0.3, 10, 1.5), lens=27)
-    shoot(s, "end", 2, EXPOSURE, _sunbeams(s))
+    s.camera((0, DOORWAY_Y - 2.75, 1.15), (0, DOORWAY_Y, 1.08), lens=26)
+    lamp((0.8, DOORWAY_Y - 2.4, 2), 70)
+    shoot(s, "end", 2, EXPOSURE * 1.25)
 
 
 def avenue(s, room):

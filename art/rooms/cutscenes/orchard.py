@@ -15,7 +15,7 @@ from .handset import walkie_talkie
 TO_THE_SUN = Vector((-0.3, 1, 0.3)).normalized()
 SKY_RADIUS = 900
 BENCH = (1.75, 7.6, 0)
-DOORWAY_Y = -4
+DOORWAY_Y, DOORWAY_RADIUS = -4, 1.0
 
 
 def _sky_direction(u, v):
@@ -206,20 +206,34 @@ def _meter(at):
     return whole
 
 
+def _door_frame(at):
+    """The steel ring in which the round door sat, bolted on both faces."""
+    steel, inner = m.paint("slate", 0.7, under="rust"), DOORWAY_RADIUS
+    with group(at):
+        extrude((0, 0.34, 0), circle(inner + 0.24, sides=96), 0.38, steel, holes=[circle(inner, sides=96)], bevel=0.012)
+        for angle in range(0, 360, 10):
+            with group(turn=(0, angle, 0)):
+                box((0, 0.34, inner + 0.058), (0.095, 0.004, 0.075), m.paint("mustard", 0.7), 0.001)
+                for y in (-0.06, 0.36):
+                    rod((0, y, inner + 0.17), (0, 0.15, inner + 0.17), 0.02, m.steel(), sides=6)
+
+
 def _entrance(room):
-    """The shelter's porch, its door standing open. Its own south is the orchard's north."""
+    """The shelter's front, its door swung away inside. Its own south is the orchard's north."""
     concrete, chance = m.concrete("#b9b2a0"), np.random.default_rng(2)
     with group((0, DOORWAY_Y, 0), 180):
-        extrude((0, 0.35, 0), rectangle(6, 3.2, (0, 1.4)), 0.35, concrete, holes=[rectangle(1.1, 2.05, (0, 1))])
-        for at, size in (((-1.1, 2.3, 1.3), (0.2, 4, 2.8)), ((1.1, 2.3, 1.3), (0.2, 4, 2.8)),
-                         ((0, 2.3, 2.5), (2.4, 4, 0.2)),
-                         ((0, 4.3, 1.3), (2.4, 0.2, 2.8)), ((0, 2, 0), (2.4, 4.6, 0.06))):
+        hole = [circle(DOORWAY_RADIUS + 0.02, (0, DOORWAY_RADIUS), 72)]
+        extrude((0, 0.2, 0), rectangle(7, 3.4, (0, 1.4)), 0.2, concrete, holes=hole)
+        extrude((0, 0.3, 0), rectangle(7, 3.4, (0, 1.4)), 0.09, m.bricks("#3f6f6c", "#2d5456", "#1c2a2a"), holes=hole)
+        box((0, 2.3, 2.9), (7, 4, 0.2), concrete)
+        box((0, 2.3, 0), (7, 4, 0.06), concrete)
+        for at, size in (((0, 4.3, 1.4), (7, 0.2, 3)), ((3.4, 2.3, 1.4), (0.2, 3.9, 3))):
             box(at, size, m.concrete(dado="teal"))
-        props.steel_door(width=1.1, height=2.02).leaf.turn(z=-100)
-        room.meter = _meter((1.08, 0, 1.42))
-        stems = [(x + 0.12 * math.sin(z * 4 + x * 5), -0.04, z) for x in (1.5, 1.68, 1.95,
-                                                                          2.3) for z in np.arange(0, 3, 0.02)]
-        stems += [(x, -0.04, 1.92 + 0.1 * math.sin(x * 7)) for x in np.arange(0.7, 1.6, 0.006)]
+        _door_frame((0, 0, DOORWAY_RADIUS))
+        room.meter = _meter((1.52, 0, 1.42))
+        stems = [(x + 0.12 * math.sin(z * 4 + x * 5), -0.04, z)
+                 for x in (1.95, 2.12, 2.4, 2.75) for z in np.arange(0, 3, 0.02)]
+        stems += [(x, -0.04, 1.92 + 0.1 * math.sin(x * 7)) for x in np.arange(1.1, 2.05, 0.006)]
         places = np.repeat(stems, 5, 0)
         plants.leaves(places + chance.normal(size=places.shape) * (0.065, 0.015, 0.065), 0.058,
                       plants.foliage("#3f6c2a", "#93ab3c", "#8fb030"), chance, facing=(0, -2.5, 0))
