@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace adventure::test {
 namespace {
 
@@ -26,8 +28,11 @@ void saveSelectionWithEightFullSlots(benchmark::State& state) {
         display::screenshot();
         state.ResumeTiming();
 
+        const auto start = std::chrono::steady_clock::now();
         session->tap("loadGame");
         session->pilot->frames(2);
+        const std::chrono::duration<double, std::milli> building = std::chrono::steady_clock::now() - start;
+        state.counters["before_drawing_ms"] = building.count();
         benchmark::DoNotOptimize(display::screenshot());
 
         state.PauseTiming();

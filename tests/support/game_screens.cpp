@@ -1,6 +1,5 @@
 #include "support/game_screens.hpp"
 
-#include "platform/display/capture.hpp"
 #include "platform/display/text.hpp"
 #include "platform/render/canvas.hpp"
 
@@ -77,9 +76,7 @@ void fillSlot(int index, const std::string& scene, int secondsPlayed) {
     Game_Load(index);
     Game_SetSceneToLoadOnResume(scene);
     Game_SetFlag("game-activeFrames", secondsPlayed * Game_GetFPS());
-    Game_Save(true);
-    display::save(display::stage(), {Game_GetSaveImagePath(), BaseDir::Documents},
-                  {.region = display::contentBounds(), .pixelsPerUnit = 2});
+    Game_Save();
 }
 
 std::vector<std::string> flawsOfScreen(GameSession& session, const std::string& key) {

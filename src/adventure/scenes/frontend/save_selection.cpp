@@ -1,6 +1,7 @@
 #include "adventure/managers/colour/callbacks.hpp"
 #include "adventure/managers/network/callbacks.hpp"
 #include "adventure/managers/pasteboard/callbacks.hpp"
+#include "adventure/managers/photoAlbum/photo_files.hpp"
 #include "adventure/managers/system/callbacks.hpp"
 #include "adventure/scenes/frontend/screen.hpp"
 #include "adventure/scenes/frontend/scripts.hpp"
@@ -30,8 +31,11 @@ std::string timePlayed(SaveSlot& slot) {
 
 Handle<PaintedObject> newThumbnail(int index, Size size) {
     const FilePath file{Game_GetSaveImagePath(index), BaseDir::Documents};
+    // The camera's small copy has a sixteenth of the pixels to decode.
+    const FilePath small{PhotoListing(index).thumbnailsPath + Utils::getFilenameFromPath(file.name),
+                         BaseDir::Documents};
     if (display::imageSize(file))
-        return display::newImageRect(file, size);
+        return display::newImageRect(display::imageSize(small) ? small : file, size);
     const ShapeHandle blank = display::newRect({}, size);
     blank->fill = colours::black;
     return blank;
