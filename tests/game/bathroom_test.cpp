@@ -1,0 +1,108 @@
+#include "game/modules.hpp"
+#include "game/solutions/bathroom.hpp"
+
+namespace game {
+namespace {
+
+using namespace adventure::test;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+class BathroomTest : public GameTest {
+protected:
+    void SetUp() override { launch(modules()); }
+
+    Names shown(Names names) const {
+        std::erase_if(names, [this](const std::string& name) { return !isShown(name); });
+        return names;
+    }
+
+    Names curtain() const {
+        return shown({"curtainRight", "leftCurtainClosed", "rightCurtainClosed", "curtainsClosed"});
+    }
+
+    Names lights() const {
+        Names names;
+        for (const std::string colour : {"redLight", "yellowLights"}) {
+            for (const char* variant : {"", "LeftClosed", "RightClosed", "BothClosed"})
+                names.push_back(colour + variant);
+        }
+        return shown(names);
+    }
+
+    bool isDown(int key) const { return element("key", key).getVisual()->alpha == 1; }
+};
+
+TEST_F(BathroomTest, TheCurtainClosesByHalvesOrWholeAndHidesTheKeys) {
+    play("bathroom");
+    const std::pair<std::string, Names> steps[] = {
+        {"leftCurtain", {"curtainRight", "leftCurtainClosed"}},
+        {"rightCurtain", {"curtainsClosed"}},
+        {"leftCurtain", {"rightCurtainClosed"}},
+        {"curtains", {"curtainsClosed"}},
+        {"light", {"curtainRight"}},
+    };
+    for (const auto& [pressed, pictures] : steps) {
+        tap(pressed);
+        EXPECT_EQ(curtain(), pictures) << "after " << pressed;
+    }
+    tap("light");
+    settle();
+    EXPECT_EQ(sceneName(), "bathroomNotes");
+}
+
+TEST_F(BathroomTest, OneKeyTooManyIsRefusedAndKeysStayDownBetweenVisits) {
+    play("bathroomNotes", {{"bathroomNotes-currentSequence", {"up", 3}}});
+    for (const int key : {1, 2, 3, 5, 8})
+        tap("key", key);
+    pilot->wait(1500);
+    ASSERT_EQ(sceneName(), "bathroomNotes");
+    goTo("bathroom");
+    EXPECT_THAT(lights(), IsEmpty());
+    goTo("bathroomNotes");
+    EXPECT_TRUE(isDown(1));
+    EXPECT_FALSE(isDown(4));
+
+    tap("key", 1);
+    tap("key", 4);
+    EXPECT_FALSE(isDown(4)) << "the keys are locked once the tune is right";
+    pilot->wait(1200);
+    EXPECT_EQ(sceneName(), "bathroom");
+}
+
+TEST_F(BathroomTest, TheBulbsBlinkForFiveSecondsEachTimeTheTuneIsPlayed) {
+    play("bathroom");
+    for (int round = 0; round < 2; ++round) {
+        goTo("bathroomNotes");
+        solutions::solveBathroomKeys(*this);
+        waitUntil([&] { return !lights().empty(); }, 1000);
+        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
+        pilot->wait(350);
+        EXPECT_THAT(lights(), ElementsAre("redLight"));
+        pilot->wait(4500);
+        EXPECT_TRUE(isShown("redLight"));
+        pilot->wait(800);
+        EXPECT_THAT(lights(), IsEmpty());
+    }
+}
+
+TEST_F(BathroomTest, TheBulbsFollowTheCurtainAndStandStillAfterALookAtTheWall) {
+    play("bathroomNotes");
+    solutions::solveBathroomKeys(*this);
+    settle();
+    tap("leftCurtain");
+    pilot->wait(500);
+    waitUntil([&] { return isShown("yellowLightsLeftClosed"); }, 500);
+    EXPECT_THAT(lights(), ElementsAre("redLight", "redLightLeftClosed", "yellowLightsLeftClosed"));
+
+    tap("leftCurtain");
+    tap("wall");
+    settle();
+    pressHudButton("back");
+    pilot->wait(6000);
+    EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
+}
+
+} // namespace
+} // namespace game
