@@ -26,7 +26,7 @@ def _glare(colour, core):
 def wide(s, room):
     fake_book = room.case.volumes[MISSING_BOOK - 1]
     s.camera((0, -4.35, 1.5), (0, 0, 1.2), 25.5)
-    s.look(effort=1.5)
+    s.look(effort=1.25)
     s.background(without=[fake_book, room.painting])
     s.state("book", show=fake_book, margin=5)
     with s.variant():
@@ -52,6 +52,7 @@ def wide(s, room):
 def bedroom_lock(s, room):
     lock = room.lock
     close_up(s, room, lock, 0.6, 9, distance=1.3, offset=(0, -0.03, 0))
+    s.look(effort=0.6)
     s.background()
     s.remarks("Corridor", moon=lock.emblem)
     lit, held = lock.squares[2][4], lock.buttons[2]
@@ -69,6 +70,7 @@ def bedroom_lock(s, room):
 @scene("corridor1Safe", "game/corridor1/safe", corridor_model)
 def safe(s, room):
     close_up(s, room, room.safe, 1.05, 8)
+    s.look(effort=0.6)
     s.background()
     s.touch("safe", room.safe.front)
 
@@ -77,6 +79,7 @@ def safe(s, room):
 def safe_dial(s, room):
     safe = room.safe
     close_up(s, room, safe.front, 0.6, 8, distance=1.2)
+    s.look(effort=0.6)
     s.background(without=safe.pointer)
     s.remarks("Corridor", duck=safe.emblem, handle=safe.handle)
     for bulb in safe.bulbs:
@@ -99,6 +102,7 @@ def safe_open(s, room):
     _open(room)
     close_up(s, room, safe, 0.92, 0)
     s.fill(12, WHITE, offset=(0.25, 0.1, 0))
+    s.look(effort=0.6)
     s.background(without=safe.plate)
     s.remarks("Corridor", valuables=safe.valuables)
     s.touch("note", safe.note, scene="corridor1SafeNote")
@@ -112,6 +116,6 @@ def safe_note(s, room):
     room.safe.valuables.hide()
     close_up(s, room, room.safe.note, 0.31, 0, distance=0.4)
     s.fill(2, WHITE, offset=(0.1, 0, 0))
-    s.look(brightness=1.9)
+    s.look(brightness=1.9, effort=0.5)
     s.background()
     s.remarks("Corridor", note=room.safe.note)

@@ -22,7 +22,7 @@ def _upright(panel):
 def _panel(s, room, panel, names, size=None):
     open_doors(room.box)
     _face(s, room, panel, 0.43, 5, distance=0.9)
-    s.look(brightness=1.15)
+    s.look(brightness=1.15, effort=0.6)
     s.background(without=_upright(panel))
     for index, (name, control) in enumerate(zip(names, panel.controls), 1):
         s.part(name, control, size, shadow=0.5, index=index, touch=size is not None)

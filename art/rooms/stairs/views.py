@@ -50,6 +50,7 @@ def symbol(s, room):
     room.fill.hide()
     s.face(room.symbol, 1.35)
     s.fill(16, WARM, offset=(-0.6, 0.4, -0.7))
+    s.look(effort=0.5)
     s.background()
     s.remarks("Stairs", symbol=room.symbol)
 
@@ -81,7 +82,7 @@ def sign(s, room):
     room.landing_light.hide()
     s.face(room.sign, 0.68, distance=1.1)
     s.fill(12, WHITE, offset=(0.5, 0.5, 0))
-    s.look(brightness=1.3)
+    s.look(brightness=1.3, effort=0.6)
     s.background()
     s.remarks("Stairs", sign=room.sign)
 
@@ -90,6 +91,6 @@ def sign(s, room):
 def window(s, room):
     room.landing_light.hide()
     s.face(room.door.pane, 0.98)
-    s.look(exposure=2.2)
+    s.look(exposure=2.2, effort=0.6)
     s.background(without=room.door.grease)
     s.remarks("Stairs", view=room.door.pane)
