@@ -53,6 +53,12 @@ TEXTS = {
     "Description_Stairs_Order": (
         "Three panels, two readings each. A man after my own heart.",
         "Drei Tafeln mit je zwei Messwerten. Ein Mann nach meinem Herzen."),
+    "Description_Stairs_Levers": (
+        "Two levers, for two readings. They swing by their knobs.",
+        "Zwei Hebel für zwei Messwerte. Man schwenkt sie an den Knäufen."),
+    "Description_Stairs_Needles": (
+        "Each needle has its own buttons. The readings must be taken somewhere else.",
+        "Jeder Zeiger hat seine eigenen Tasten. Ablesen muss man die Werte woanders."),
     "Description_Stairs_Mug": (
         "Left by the valves to keep warm. It is.", "Zum Warmhalten zu den Röhren gestellt. Mit Erfolg."),
     "PhotoNote_Stairway_Symbol": ("The symbol on the stairs", "Das Zeichen an der Treppe"),

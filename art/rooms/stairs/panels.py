@@ -24,6 +24,7 @@ def _panel(s, room, panel, names, size=None):
     _face(s, room, panel, 0.43, 5, distance=0.9)
     s.look(brightness=1.15, effort=0.6)
     s.background(without=_upright(panel))
+    s.touch("face", panel.face, description=f"Description_Stairs_{'Levers' if size else 'Needles'}")
     for index, (name, control) in enumerate(zip(names, panel.controls), 1):
         s.part(name, control, size, shadow=0.5, index=index, touch=size is not None)
 
@@ -32,7 +33,7 @@ def _buttons(s, panel, field, directions):
     """Each is seen only while it is held."""
     for key, buttons in panel.buttons.items():
         for button, direction in zip(buttons, directions):
-            button.cap.paint(m.glow("#ffb347", 0.9))
+            button.cap.paint(m.glow("#ff9a28", 0.45))
             s.part("button", button, (50, 50), visual={"alpha": 0.01}, direction=direction, **{field: key})
 
 

@@ -59,7 +59,7 @@ def _buttons(x, key):
 def _panel(name, x, colour):
     with group((x, -0.07, 0.1)) as panel:
         props.plate((0, 0.004, 0), (0.4, 0.31), m.paint(colour, 0.45, under="grey"), screws=0.005)
-        sheet((0, -0.001, 0), FACE * 2, clue(stairs.panel_face, name))
+        panel.face = sheet((0, -0.001, 0), FACE * 2, clue(stairs.panel_face, name))
         ring((0, -0.002, 0), FACE + 0.003, 0.006, m.brass(), FACING)
     return panel
 

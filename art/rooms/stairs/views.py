@@ -69,7 +69,8 @@ def door(s, room):
         with s.variant():
             open_lock(lock)
             s.picture(f"lock{number}")
-    s.remarks("Stairs", hinge=door.hinge, drawing=room.drawing, mat=room.mat, stool=room.stool)
+    s.remarks("Stairs", hinge=door.hinge, drawing=room.drawing, stool=room.stool)
+    s.touch("mat", s.area(room.mat) & SAFE.grown(-2), description="Description_Stairs_Mat")
     for lock in door.locks:
         s.touch("bolt", [lock.lamp, lock.bolt], description="Description_Stairs_Lock")
     s.remarks("Stairs", wheel=door.wheel)
