@@ -69,6 +69,7 @@ def bedroom_lock(s, room):
 
 @scene("corridor1Safe", "game/corridor1/safe", corridor_model)
 def safe(s, room):
+    room.marks.hide()  # their figures would pass for a combination
     close_up(s, room, room.safe, 1.05, 8)
     s.look(effort=0.6)
     s.background()
