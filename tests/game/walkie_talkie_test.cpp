@@ -19,7 +19,7 @@ class WalkieTalkieTest : public GameTest {
 protected:
     void SetUp() override { launch(modules()); }
 
-    bool isCinematic() const { return isShown("hud/blackBar"); }
+    bool isCinematic() const { return element("hud/blackBar").isVisible(); }
     static double stationVolume() { return Scene_GetFlag("soundtrackVolume", "bedroomRadio").valueOr(-1.0); }
 
     /// The first subtitle of the next few seconds.
@@ -112,6 +112,7 @@ TEST_F(WalkieTalkieTest, SuspendingBreaksOffAndResumingStartsAgain) {
     host->resume();
     EXPECT_TRUE(isCinematic());
     EXPECT_THAT(firstLine(), StartsWith("Pim: Hello?"));
+    EXPECT_TRUE(isShown("hud/blackBar"));
     EXPECT_THAT(playingSounds(), Not(Contains("introChatWenna1")));
 }
 
@@ -124,7 +125,7 @@ TEST_F(WalkieTalkieTest, WalkingOutEndsTheConversationAndItsBars) {
         ASSERT_THAT(firstLine(), StartsWith("Pim: Your calendar"));
         pilot->key(key);
         pilot->wait(500);
-        EXPECT_FALSE(element("hud/blackBar").isVisible());
+        EXPECT_FALSE(isCinematic());
         EXPECT_THAT(playingSounds(), Not(Contains("calendarChatPim1")));
         EXPECT_DOUBLE_EQ(stationVolume(), 1);
         EXPECT_FALSE(Scene_GetFlag("calendarJokeHeard", "mainRoom"));
