@@ -96,8 +96,9 @@ def _north_wall(room):
         room.scales = _scales((0.68, 0, 0))
         room.mug = props.mug((-0.78, -0.05, 0), "cream", 20)
         props.tin((-0.95, 0.05, 0), ("GREASE", "FETT"), "olive", 0.05, 0.07)
-    props.crate((-1.0, -0.4, 0), (0.55, 0.4, 0.36), ("WASHERS", "RINGE"), 5)
-    props.carton((-0.2, -0.4, 0), words=("ELBOWS", "BÖGEN"), turn=-8)
+    with group() as room.spares:
+        props.crate((-1.0, -0.4, 0), (0.55, 0.4, 0.36), ("WASHERS", "RINGE"), 5)
+        props.carton((-0.2, -0.4, 0), words=("ELBOWS", "BÖGEN"), turn=-8)
     _manifold(room, (1.18, 0, 1.35))
     room.boiler = _boiler((-2.17, -0.52, 0))
     room.bucket = props.bucket((0.7, -0.45, 0), m.paint("red", 0.8))

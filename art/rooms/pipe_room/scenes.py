@@ -17,7 +17,7 @@ def wide(s, room):
     s.camera((-0.1, -1.5, 1.45), (-0.3, 2.5, 1.15), 27)
     s.background()
     _loads(s, room.scales, 6)
-    s.remarks("PipeRoom", boiler=room.boiler, bucket=room.bucket, valves=room.wheels)
+    s.remarks("PipeRoom", boiler=room.boiler, bucket=room.bucket, valves=room.wheels, spares=room.spares)
     s.touch("abacus", [room.abacus, room.outline], scene="corridor2MidPipeRoomAbacus")
     s.touch("scales", room.scales, scene="corridor2MidPipeRoomScales")
     s.touch("pipes", room.chart, scene="corridor2MidPipeRoomPipes")
