@@ -327,8 +327,8 @@ PUZZLES = (
              "A poster on the end room's top floor gives the hour in each place.",
              "Ein Plakat oben im hintersten Raum zeigt die Uhrzeit an jedem Ort."),
         step(flag("warRoom", "hatchUnlocked"),
-             "Set each clock to its place's hour. Bring the long hand up to 12 from the 11.",
-             "Stelle jede Uhr auf die Stunde ihres Ortes. Führe den großen Zeiger von der 11 her auf die 12.",
+             "Set each clock to its place's hour. The long hand goes on the 12.",
+             "Stelle jede Uhr auf die Stunde ihres Ortes. Der große Zeiger gehört auf die 12.",
              _in_both("Clocks 1 to 4: {}.", "Uhr 1 bis 4: {}.", _listed(f"{hour}:00" for hour in answers.CLOCK_HOURS))),
         step(found("floppyDisk", "dial"), "Take both things from the hatch.", "Nimm beide Dinge aus der Klappe.")),
     puzzle(

@@ -16,6 +16,7 @@ Modules modules() {
              stairsScripts,
              corridor1Scripts,
              corridor2Scripts,
+             rightWingScripts,
          }) {
         std::ranges::copy(area(), std::back_inserter(all.scripts));
     }

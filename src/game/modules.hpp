@@ -17,5 +17,6 @@ ScriptTable bathroomScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 ScriptTable corridor2Scripts();
+ScriptTable rightWingScripts();
 
 } // namespace game

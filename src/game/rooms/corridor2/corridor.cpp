@@ -1,5 +1,6 @@
 #include "game/rooms/corridor2/corridor.hpp"
 
+#include "game/rooms/rightWing/right_wing.hpp"
 #include "platform/display/stage.hpp"
 
 namespace game {
@@ -35,12 +36,7 @@ void Corridor2::onElementPress(Element& pressed) {
 }
 
 ItemUse Corridor2::onItemUse(Element&, const Item& item) {
-    if (item.id != "pressureGauge")
-        return {};
-    Game_ChangeScene("corridor2OxygenTankO2Level");
-    Audio_PlaySound("phonePlace");
-    Audio_PlaySound("tankHiss");
-    return true;
+    return fitToTank(item, "corridor2OxygenTankO2Level");
 }
 
 void HatchDoor::onActivate() {
