@@ -43,6 +43,7 @@ def wide(s, room):
     s.state("ladder", show=room.ladder, touch=True, within=room.ladder, margin=8)
     # The jar can only have gone up by the ladder.
     s.state("lit", show=[room.ladder, room.jar, room.lights["jar"]])
+    s.raise_to_top("endRoomBottomFloorArrow")
     s.exit(None, "up", [(-2.4, EDGE, GALLERY - 0.2), (2.4, EDGE, GALLERY + 1.4)], name="topFloor",
            at=(LADDER, EDGE, GALLERY + 0.6))
 

@@ -26,13 +26,13 @@ def wide(s, room):
 @scene("corridor2MidPipeRoomAbacus", f"{FOLDER}/abacus", pipe_room_model)
 def abacus(s, room):
     rows = room.abacus.beads
-    s.face(room.abacus, 1.36, distance=1.5, offset=(-0.27, 0, 0.07))
+    s.face(room.abacus, 1.46, distance=1.6, offset=(-0.325, 0, 0.07))
     s.fill(7)
     s.background(without=[bead for beads in rows for bead in beads])
     s.remarks("PipeRoom", outline=room.outline, mug=room.mug)
     for row, beads in enumerate(rows, 1):
         file = f"bead{row}.png"
-        s.part(None, beads[4], (22, 26), file=file)
+        s.part(None, beads[4], (20, 24), file=file)
         for place, bead in enumerate(beads, 1):
             s.image("bead", file, *s.place(bead), touch=True, row=row, value=place,
                     side="left" if place <= 5 else "right")
