@@ -87,8 +87,6 @@ GLOBE_LETTERS = sorted(DIARY_LETTERS.values())
 GLOBE_WORD = "".join(DIARY_LETTERS[symbol] for symbol in WALL_SYMBOLS.values())
 # Where the diary's close-up shows each symbol, from the centre of the screen.
 DIARY_OFFSETS = dict(zip(DIARY_LETTERS, ((-150, -62), (-60, 2), (-150, 68), (64, -62), (152, 2), (64, 68))))
-# The script wants screen coordinates, whose centre depends on the screen's shape; this one lies between 4:3 and 16:9.
-DIARY_SCREEN_CENTRE = (262, 170)
 
 # Radio: each station's band and place on the dial from 0 to 1, as the radio object has them, and the printed scales.
 RADIO_STATIONS = {
@@ -172,7 +170,7 @@ SCENE_DATA = {
         "symbolMessageTime": 3500,
         "symbolArea": {"x": 48, "y": 36},
         "symbolPositions": {
-            diary_key(symbol): {"x": DIARY_SCREEN_CENTRE[0] + x, "y": DIARY_SCREEN_CENTRE[1] + y}
+            diary_key(symbol): {"x": x, "y": y}
             for symbol, (x, y) in DIARY_OFFSETS.items()
         },
     },

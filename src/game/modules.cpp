@@ -13,6 +13,7 @@ Modules modules() {
              kitchenScripts,
              bedroomScripts,
              bathroomScripts,
+             computerScripts,
              stairsScripts,
              corridor1Scripts,
              corridor2Scripts,

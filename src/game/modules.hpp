@@ -14,6 +14,7 @@ ScriptTable mainRoomScripts();
 ScriptTable kitchenScripts();
 ScriptTable bedroomScripts();
 ScriptTable bathroomScripts();
+ScriptTable computerScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 ScriptTable corridor2Scripts();

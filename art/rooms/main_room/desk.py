@@ -1,9 +1,11 @@
 """The Warden's desk and computer."""
+import items
 from clues import main_room, motifs
 from kit.model import *
 from .furniture import open_book, pencil
 
 CASING = m.paint("#bdb195", 0.25, 0.42, "#6f6652")
+STICKERS = (("flower", "#2c63b8"), ("cake", "#b5371f"), ("mast", "#1f6560"))
 KEY_ROWS = ("1234567890-", "QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM,.")
 
 
@@ -12,14 +14,13 @@ def _monitor(at, desk):
         return (u - 0.5) * 0.37, -0.004 - 0.016 * (1 - (2 * u - 1) ** 2) * (1 - (2 * v - 1) ** 2), (v - 0.5) * 0.28
 
     prompt = Canvas(370, 280, "#06170e", scale=2)
-    prompt.text(40, 70, "HOLLOWMERE\n> █", 30, "#62f09a", "Glass TTY VT220", False, 0)
+    prompt.text(40, 70, "HOLLOWMERE\n> _", 30, "#62f09a", "Glass TTY VT220", False, 0)
     with group(at) as desk.monitor:
         box((0, 0.18, -0.015), (0.42, 0.36, 0.36), CASING, 0.03)
         extrude((0, 0.01, 0), rectangle(0.45, 0.38, (0, -0.018), 0.025), 0.035, CASING, bevel=0.008,
                 holes=[rectangle(0.35, 0.262, corner=0.03)])
         desk.screen = surface(bulge, m.printed(prompt, 0.2, glow=1.6))
-        stickers = (("flower", "#2c63b8"), ("cake", "#b5371f"), ("mast", "#1f6560"))
-        for index, (name, colour) in enumerate(stickers):
+        for index, (name, colour) in enumerate(STICKERS):
             sheet((-0.15 + index * 0.056, -0.025, -0.17), 0.048, clue(motifs.motif, name, colour, "#efe3c4"))
         for x in (0.12, 0.165):
             cylinder((x, -0.025, -0.17), 0.011, 0.012, m.plastic("#3a332b"), FACING, flutes=10)
@@ -53,15 +54,6 @@ def _keyboard(at):
     return keyboard
 
 
-def _wrench(at):
-    jaw = [(-0.1, -0.01), (0.07, -0.01), (0.085, -0.028), (0.125, -0.024), (0.128, -0.013), (0.098, -0.012),
-           (0.092, 0), (0.098, 0.012), (0.128, 0.013), (0.125, 0.024), (0.085, 0.028), (0.07, 0.01), (-0.1, 0.01)]
-    with group(at, 15) as wrench:
-        extrude(ORIGIN, jaw, 0.008, m.chrome(), FLAT, bevel=0.0015)
-        ring((-0.113, 0, 0.004), 0.016, 0.006, m.chrome())
-    return wrench
-
-
 def _desk_lamp(at, desk):
     with group(at) as desk.lamp:
         lathe(ORIGIN, [(0.08, 0), (0.075, 0.02), (0, 0.035)], m.enamel("red"), bevel=0.012)
@@ -86,7 +78,7 @@ def computer_desk(at):
         desk.drawer = props.drawer((0.53, -0.705, 0.635), (0.39, 0.45, 0.15), steel, m.chrome())
         with desk.drawer:
             block((0, 0.22, -0.06), (0.32, 0.4, 0.06), m.matt("#7d6d4c"))
-            desk.wrench = _wrench((0, 0.11, 0.001)).hide()
+            desk.wrench = items.wrench((0, 0.16, 0.012), 8).hide()
         for x, y in rectangle(1.42, 0.6, (0, -0.38)):
             block((x, y, 0), (0.035, 0.035, 0.72 if x < 0 else 0.07), steel)
         box((-0.2, -0.1, 0.5), (1.04, 0.015, 0.42), steel)

@@ -19,10 +19,8 @@ TextFieldObject::TextFieldObject(Size size, TextFieldStyle style) : Control(size
     own(Keyboard::get().enrol(*this));
     handleTouches([this](const TouchEvent& event) { touch(event); });
     onTap.add([this](const TapEvent& tap) {
-        if (tap.numTaps > 1) {
-            editor_.selectAll();
-            refresh();
-        }
+        if (tap.numTaps > 1)
+            selectAll();
     });
 }
 
@@ -34,6 +32,11 @@ void TextFieldObject::onRemoved() {
 void TextFieldObject::setText(std::string_view text) {
     editor_.selectAll();
     editor_.insert(text);
+    refresh();
+}
+
+void TextFieldObject::selectAll() {
+    editor_.selectAll();
     refresh();
 }
 

@@ -40,6 +40,8 @@ public:
     const std::string& text() const { return editor_.text(); }
     /// Sends no event.
     void setText(std::string_view text);
+    /// So that the next typing replaces the text.
+    void selectAll();
     const TextFieldStyle& style() const { return style_; }
     void setStyle(TextFieldStyle style);
     bool hasFocus() const;

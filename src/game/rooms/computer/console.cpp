@@ -1,0 +1,143 @@
+#include "game/rooms/computer/console.hpp"
+
+#include "adventure/elements/controls.hpp"
+#include "platform/native/text_field.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::array fieldNames{"passwordField", "menuInput", "textField"};
+
+bool coversTheScreen(const std::string& overlay) {
+    return overlay == "inventory" || overlay == "photoAlbum" || overlay == "photoDeck";
+}
+
+bool isUnderFloatingObject(const Element& field) {
+    return std::ranges::any_of(Game_GetFloatingDisplayObjects(), [&](const FloatingObject& floating) {
+        return floating.object && floating.object->contentBounds().overlaps(field.getBounds());
+    });
+}
+
+} // namespace
+
+void Console::onActivate() {
+    textTop_ = element("text").getPosition();
+    for (const char* name : fieldNames) {
+        const auto field = element(name).getVisual().as<TextFieldObject>();
+        TextFieldStyle style = field->style();
+        style.hasBackground = false;
+        style.textColour = Colour::fromJson(element(name).field("visual")["textColour"].json());
+        field->setStyle(style);
+    }
+    updateFields();
+
+    // The tube and its bezel are part of the scene, so that overlays cover them and photographs show them.
+    if (data("useShader"))
+        tube_.emplace(element("contentGroup").getVisual().as<GroupObject>(), scene.getVisual()->add<GroupObject>());
+    PictureSlot(scene).show("front.png", backgroundSize, display::contentCentre());
+    NearTelevision::onActivate();
+}
+
+void Console::onUpdate(const FrameEvent& frame) {
+    if (typewriter_) {
+        const double stepTime = data("textSpeed").valueOr(0.0);
+        typewriter_->advance(stepTime > 0 ? frame.delta / stepTime : 1);
+        showText(typewriter_->typed());
+        if (typewriter_->isFinished())
+            finishPage();
+    }
+    updateFields();
+}
+
+void Console::onElementPress(Element& pressed) {
+    if (pressed.getType() != Element::Type::TextField)
+        skip();
+}
+
+void Console::onUserInput(const std::string&, const UserInputEvent& input) {
+    // The handler usually replaces the page that holds it.
+    if (const auto prompt = page_.prompt; isPrompting_ && input.phase == InputPhase::Submitted)
+        prompt->onSubmit(input.text);
+}
+
+void Console::onOverlaySceneOpened(const std::string& name) {
+    isUnderOverlay_ = isUnderOverlay_ || coversTheScreen(name);
+    updateFields();
+    NearTelevision::onOverlaySceneOpened(name);
+}
+
+void Console::onOverlaySceneClosed(const std::string& name) {
+    isUnderOverlay_ = isUnderOverlay_ && !coversTheScreen(name);
+    NearTelevision::onOverlaySceneClosed(name);
+}
+
+void Console::present(Page page) {
+    page_ = std::move(page);
+    promptDelay_.cancel();
+    isPrompting_ = false;
+    updateFields();
+    for (const char* name : fieldNames)
+        element<TextField>(name).setText("");
+    clearText();
+    if (!page_.name.empty())
+        setFlag("currentScreen", page_.name, computer);
+    typewriter_.emplace(page_.text);
+    if (page_.atOnce)
+        finishPage();
+}
+
+void Console::clearText() {
+    showText("");
+    setFlag("currentScreen", nullptr, computer);
+    native::setKeyboardFocus(nullptr);
+}
+
+void Console::rejectEntry() {
+    Audio_PlaySound("computerInvalid");
+    const auto field = element(page_.prompt->field).getVisual().as<TextFieldObject>();
+    field->setText(Language_Translate("Computer_Invalid"));
+    field->selectAll();
+}
+
+void Console::showText(const std::string& text) {
+    const auto label = element("text").getVisual().as<TextObject>();
+    label->setText(text);
+    const int scrolled = std::max(label->numLines() - data("rows").valueOr(0), 0);
+    label->y = textTop_.y - label->height() * scrolled / std::max(label->numLines(), 1);
+}
+
+void Console::finishPage() {
+    typewriter_->finish();
+    showText(typewriter_->typed());
+    typewriter_.reset();
+    if (const auto& prompt = page_.prompt) {
+        const Value offset = data("textFieldPositions")[prompt->position][Language_GetCurrent().value_or("")];
+        const Point position{offset["x"].valueOr(0.0), offset["y"].valueOr(0.0)};
+        element(prompt->field).setPosition(display::contentCentre() + position + prompt->nudge);
+        promptDelay_ = after(50, [this] { isPrompting_ = true; });
+    }
+    if (const Action onTyped = page_.onTyped)
+        onTyped();
+}
+
+void Console::skip() {
+    native::setKeyboardFocus(nullptr);
+    if (typewriter_) {
+        clearText();
+        finishPage();
+    }
+}
+
+void Console::updateFields() {
+    for (const char* name : fieldNames) {
+        Element& field = element(name);
+        const bool shows =
+            isPrompting_ && page_.prompt->field == name && !isUnderOverlay_ && !isUnderFloatingObject(field);
+        const bool appears = shows && !field.isVisible();
+        field.setVisible(shows);
+        if (appears)
+            native::setKeyboardFocus(field.getVisual().as<TextFieldObject>());
+    }
+}
+
+} // namespace game

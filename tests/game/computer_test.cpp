@@ -1,0 +1,224 @@
+#include "game/modules.hpp"
+#include "game/patterns/locks.hpp"
+#include "game/rooms/computer/typewriter.hpp"
+#include "game/solutions/computer.hpp"
+#include "platform/base/strings.hpp"
+#include "platform/display/shape.hpp"
+#include "platform/native/text_field.hpp"
+#include "support/sound.hpp"
+
+namespace game::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+const std::string terminal = "mainRoomComputerScreen";
+const Json loggedIn{{"mainRoomComputer-passwordSubmitted", true}};
+const Json withDisk{{"mainRoomComputer-passwordSubmitted", true}, {"mainRoomComputer-diskInserted", true}};
+
+class ComputerTest : public adventure::test::GameTest {
+protected:
+    ComputerTest() { launch(modules()); }
+
+    std::string screen() const { return element("text").getText(); }
+    static auto says(const std::string& key) { return HasSubstr(Language_Translate(key)); }
+
+    void answer(std::initializer_list<std::string> entries) {
+        for (const std::string& entry : entries)
+            answerTerminal(*this, entry);
+    }
+
+    void waitForScene(const std::string& alias) {
+        waitUntil([&] { return sceneName() == alias; }, 10'000);
+    }
+
+    /// The text on the row in which the field stands, which must end where the field begins.
+    std::string promptBefore(const std::string& field) {
+        awaitPrompt(*this);
+        const auto label = element("text").getVisual().as<TextObject>();
+        const Bounds text = label->contentBounds();
+        const Bounds box = element(field).getBounds();
+        const auto row = static_cast<std::size_t>((box.centre().y - text.yMin) / label->font().lineHeight());
+        const std::string prompt = label->font().wrap(label->text(), text.width()).at(row);
+        EXPECT_NEAR(text.xMin + label->font().width(strings::trim(prompt) + " "), box.xMin, 2) << prompt;
+        return strings::trim(prompt) + " ";
+    }
+};
+
+TEST(TypewriterTest, AMarkHoldsTheNextByteBackAndShowsNothing) {
+    Typewriter typewriter("a{20}ü{");
+    typewriter.advance(24);
+    EXPECT_EQ(typewriter.typed(), "a");
+    typewriter.advance(1);
+    EXPECT_EQ(typewriter.typed(), "a\xc3");
+    EXPECT_FALSE(typewriter.isFinished());
+    typewriter.finish();
+    EXPECT_EQ(typewriter.typed(), "aü{");
+    EXPECT_TRUE(typewriter.isFinished());
+}
+
+TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
+    play("mainRoomComputer", {}, {"floppyDisk", "glassPlate"});
+    takeWrench(*this);
+    EXPECT_TRUE(Inventory_HasItemBeenPickedUp("wrench"));
+    takeWrench(*this);
+    EXPECT_TRUE(isShown("drawer"));
+    EXPECT_FALSE(isShown("wrench"));
+
+    useItem("glassPlate", "computer");
+    EXPECT_FALSE(isShown("glassPlate"));
+    useItem("glassPlate", "diary");
+    useItem("floppyDisk", "computer");
+    restart();
+    play();
+    EXPECT_TRUE(isShown("glassPlate") && isShown("disk"));
+    EXPECT_EQ(Inventory_GetItems().size(), 1);
+}
+
+TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
+    for (const int width : {960, 1560}) {
+        launch(modules(), {.width = width});
+        play("mainRoomComputerDiary",
+             {{"mainRoomComputer-glassPlatePlaced", true}, {"mainRoomComputer-glassPlatePosition", "x"}});
+        const auto read = readDiary(*this);
+        EXPECT_EQ(std::set(read.begin(), read.end()).size(), 6) << width;
+        EXPECT_THAT(read, Not(Contains("")));
+        drag("glassPlate", {200, 900});
+        EXPECT_EQ(element("glassPlate").getPosition(), (Point{200, display::contentSize().height}));
+    }
+}
+
+TEST_F(ComputerTest, OnlyThePasswordLogsInAndLoggingOutAsksAgain) {
+    play(terminal);
+    pilot->wait(500);
+    EXPECT_THAT(screen(), says("Computer_Bios_Header"));
+    EXPECT_THAT(screen(), Not(says("Computer_Bios_ScanningFloppy"))) << "it is still being typed";
+    answer({"{9}%s"});
+    EXPECT_THAT(screen(), says("Computer_Login_PasswordIncorrect"));
+    answer({""});
+    EXPECT_THAT(screen(), says("Computer_Login_PasswordStillIncorrect"));
+
+    answer({" " + strings::toLower(Scene_GetData("requiredPasswords")[0].valueOr("")) + " "});
+    for (const char* noOption : {"0", "6", "2.5", "1e99"}) {
+        answer({noOption});
+        EXPECT_THAT(screen(), says("Computer_Login_Welcome")) << noOption;
+    }
+    EXPECT_THAT(platform::test::playingSounds(), Contains("computerNo"));
+    answer({"5"});
+    waitUntil([&] { return isShown("passwordField"); }, 20'000);
+    EXPECT_EQ(Scene_GetFlag("passwordSubmitted", "mainRoomComputer"), false);
+}
+
+TEST_F(ComputerTest, EveryFieldFollowsItsPromptInBothLanguages) {
+    for (const char* language : {"en", "de"}) {
+        for (const bool hasDisk : {false, true}) {
+            play("mainRoomComputerMid",
+                 {{"mainRoomComputer-diskInserted", hasDisk}, {"mainRoomComputer-currentScreen", "bootUp"}});
+            Language_SetCurrent(language);
+            goTo(terminal);
+            const auto expectPrompt = [&](const std::string& field, const std::string& key) {
+                EXPECT_EQ(promptBefore(field), Language_Translate(key)) << screen();
+            };
+            expectPrompt("passwordField", "Computer_Bios_EnterPassword");
+            logIn(*this);
+            for (const char* option : {"2", "1", "3", "1", "1", "2"}) {
+                expectPrompt("menuInput", "Computer_Menu_EnterOption");
+                answer({option});
+            }
+            expectPrompt("textField", "Computer_Date_EnterNewDate");
+            answer({"1", "4"});
+            expectPrompt("menuInput", "Computer_Menu_EnterOption");
+            answer({"1"});
+            expectPrompt(hasDisk ? "textField" : "menuInput",
+                         hasDisk ? "Computer_Override_CodeRequired_EnterCode" : "Computer_Menu_EnterOption");
+            restart();
+        }
+    }
+}
+
+TEST_F(ComputerTest, AFieldGivesWayToTheInventoryAndToPinnedPhotographs) {
+    play(terminal, {{"mainRoomComputer-currentScreen", "checkEmail"}});
+    EXPECT_THAT(screen(), says("Computer_Mail_ZeroMessages")) << "a stored screen is there at once";
+    pressHudButton("inventory");
+    pilot->wait(600);
+    EXPECT_FALSE(isShown("menuInput"));
+    closeInventory();
+    EXPECT_TRUE(isShown("menuInput"));
+    pilot->key("deleteBack");
+    EXPECT_EQ(sceneName(), terminal);
+
+    const Visual photograph = display::newRect(element("menuInput").getBounds().centre(), {200, 100});
+    Game_AddFloatingDisplayObject(photograph);
+    pilot->frames(1);
+    EXPECT_FALSE(isShown("menuInput"));
+    photograph->removeSelf();
+    pilot->frames(1);
+    EXPECT_TRUE(isShown("menuInput"));
+}
+
+TEST_F(ComputerTest, OnlyTheRequiredDateOpensALockAndOnlyOnce) {
+    play(terminal, loggedIn);
+    answer({"not a number", "2"});
+    for (const char* invalid : {"1-2-3", "10/23/88", "10-23-1988", "-1-2-3-4"}) {
+        answer({invalid});
+        EXPECT_EQ(element("textField").getText(), Language_GetString("Computer_Invalid")) << invalid;
+    }
+    answer({"01-02-03"});
+    awaitPrompt(*this);
+    EXPECT_THAT(screen(), HasSubstr("01/02/03"));
+
+    solveDate(*this);
+    waitForScene("mainRoomComputer");
+    EXPECT_EQ(countOpenLocks(), 1);
+    restart();
+    play(terminal);
+    answer({"1", "2", Scene_GetData("requiredDate").valueOr("")});
+    pilot->wait(5000);
+    EXPECT_EQ(sceneName(), terminal);
+}
+
+TEST_F(ComputerTest, TheDatesLockOpensEvenIfThePlayerQuitsAtOnce) {
+    play(terminal, loggedIn);
+    answer({"1", "2", Scene_GetData("requiredDate").valueOr("")});
+    restart();
+    play("stairsDoor");
+    EXPECT_EQ(countOpenLocks(), 1);
+}
+
+TEST_F(ComputerTest, TheOverrideNeedsDiskAndCodeAndOpensOneLock) {
+    play(terminal, loggedIn);
+    answer({"4", "2"});
+    EXPECT_THAT(screen(), says("Computer_Override_Denied"));
+
+    restart();
+    play(terminal, withDisk);
+    const std::string code = Scene_GetData("requiredCode").valueOr("");
+    answer({"1", "4", "1", " " + code});
+    EXPECT_EQ(element("textField").getText(), Language_GetString("Computer_Invalid"));
+    answer({strings::toLower(code) + " "});
+    waitForScene("mainRoomComputer");
+    EXPECT_EQ(countOpenLocks(), 1);
+
+    restart();
+    play(terminal);
+    EXPECT_THAT(screen(), HasSubstr(code));
+    answer({"4", "1", code});
+    pilot->wait(3000);
+    EXPECT_THAT(screen(), says("Computer_Override_CodeRequired_Complete"));
+    EXPECT_EQ(countOpenLocks(), 1);
+}
+
+TEST_F(ComputerTest, AnOverrideThatIsLeftHalfTypedOpensItsLockOnTheNextVisit) {
+    play(terminal, withDisk);
+    answer({"4", "1", Scene_GetData("requiredCode").valueOr("")});
+    goTo("mainRoomComputerMid");
+    tap("screen");
+    waitForScene("stairsDoor");
+    settle();
+    EXPECT_EQ(countOpenLocks(), 1);
+}
+
+} // namespace
+} // namespace game::test
