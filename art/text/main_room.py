@@ -5,7 +5,7 @@ TEXTS = {
         "Five dents for five adults, and a small one on the arm.",
         "Fünf Kuhlen für fünf Erwachsene, und eine kleine auf der Lehne."),
     "Description_MainRoom_Armchair": (
-        "It is labelled \"Warden\". So is the cushion.", "Darauf steht „Schutzwart“. Auf dem Kissen auch."),
+        "It is labelled \"Warden\". So is the cushion.", "Darauf steht „Schutzraumwart“. Auf dem Kissen auch."),
     "Description_MainRoom_Lamp": (
         "Sixty watts, day and night, since 1979. I could weep.",
         "Sechzig Watt, Tag und Nacht, seit 1979. Ich könnte weinen."),
