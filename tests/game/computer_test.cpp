@@ -195,7 +195,7 @@ TEST_F(ComputerTest, TheOverrideNeedsDiskAndCodeAndOpensOneLock) {
     restart();
     play(terminal, withDisk);
     const std::string code = Scene_GetData("requiredCode").valueOr("");
-    answer({"1", "4", "1", " " + code});
+    answer({"4", "1", " " + code});
     EXPECT_EQ(element("textField").getText(), Language_GetString("Computer_Invalid"));
     answer({strings::toLower(code) + " "});
     waitForScene("mainRoomComputer");
