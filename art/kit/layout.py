@@ -6,6 +6,8 @@ from PIL import Image
 
 WIDTH, HEIGHT = 570, 360
 SMALLEST_TOUCH = 24
+# Only a very small window shows the plain files.
+JPEG = {2: {"quality": 88, "subsampling": 0}, 1: {"quality": 80}}
 
 
 @dataclass(frozen=True)
@@ -80,6 +82,6 @@ def save_picture(image, path, size):
     for scale, suffix in ((2, "@2x"), (1, "")):
         scaled = image.resize((round(size[0]) * scale, round(size[1]) * scale), Image.LANCZOS)
         if path.suffix == ".jpg":
-            scaled.convert("RGB").save(with_suffix(path, suffix), quality=88, subsampling=0, optimize=True)
+            scaled.convert("RGB").save(with_suffix(path, suffix), optimize=True, **JPEG[scale])
         else:
             scaled.save(with_suffix(path, suffix))

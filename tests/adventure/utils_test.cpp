@@ -31,7 +31,7 @@ TEST_F(EngineUtils, KnowsAnEmailAddress) {
         EXPECT_TRUE(isEmail(good)) << good;
     for (const char* bad : {"", "a@b@c.de", "a b@c.de", ".a@c.de", "a..b@c.de", "a@c.d", "a@c.d3", "a@-c.de", "a@.de"})
         EXPECT_FALSE(isEmail(bad)) << bad;
-    EXPECT_FALSE(isEmail(std::string(65, 'a') + "@c.de"));
+    EXPECT_FALSE(isEmail(fmt::format("{:a<65}@c.de", "")));
 }
 
 TEST_F(EngineUtils, MeasuresBearingsClockwise) {
