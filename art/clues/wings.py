@@ -3,7 +3,7 @@ import numpy as np
 
 import answers
 from clues.motifs import draw_motif
-from clues.pen import BIRO, INK, MAUD, PENHALE, RUST, SIGN, SLAB, TEAL, TYPEWRITER, WHITE, polyline
+from clues.pen import BIRO, INK, MAUD, PENHALE, RUST, SIGN, SLAB, TEAL, TYPEWRITER, WENNA, WHITE, polyline
 from clues.sheet import CHALK, CLEAN, PEN, RIBBON, Sheet, paper, say
 
 
@@ -78,6 +78,9 @@ def blueprint(language):
         pen.text(say(language, "RADIATION BOX, DIALS I + II", "STRAHLENKASTEN, REGLER I + II"), 660, 534, 26, SIGN,
                  fit=410)
         pen.text("A. TREVANE  1979  1:12", 660, 579, 22, SIGN, spacing=2)
+    with sheet.pen("#f5b942", CHALK) as pen:
+        pen.line([(776, 470), (792, 490), (822, 452)], 7)
+        pen.text("W.", 846, 478, 36, WENNA)
     return sheet.fold(x=450).fold(y=310).age(0.7).fray().image()
 
 

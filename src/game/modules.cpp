@@ -17,6 +17,7 @@ Modules modules() {
              stairsScripts,
              corridor1Scripts,
              corridor2Scripts,
+             rightRoomScripts,
              rightWingScripts,
          }) {
         std::ranges::copy(area(), std::back_inserter(all.scripts));

@@ -18,6 +18,7 @@ ScriptTable computerScripts();
 ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 ScriptTable corridor2Scripts();
+ScriptTable rightRoomScripts();
 ScriptTable rightWingScripts();
 
 } // namespace game
