@@ -144,8 +144,7 @@ PUZZLES = (
         step(seen("bedroomPianoPoster"),
              "The duck is also on the music on the bedroom's piano.",
              "Die Ente ist auch auf den Noten am Klavier im Schlafraum."),
-        # The lights leave no lasting flag, so this is ticked by what they are for.
-        step(flag("corridor1Safe", "safeUnlocked"),
+        step(flag("bathroomNotes", "tunePlayed"),
              "Press down just the keys whose notes are in the tune, then watch the mirror.",
              "Drücke nur die Tasten, deren Noten im Lied vorkommen, und achte dann auf den Spiegel.",
              _in_both("Counting from the left, keys {}.", "Von links gezählt die Tasten {}.",
@@ -155,7 +154,7 @@ PUZZLES = (
         step(seen("corridor1SafeDial"),
              "Behind the painting in corridor 1 is a safe with a ring of twelve bulbs.",
              "Hinter dem Bild in Gang 1 ist ein Tresor mit einem Ring aus zwölf Lämpchen."),
-        step(seen("bathroomNotes", "bedroomPianoPoster"),
+        step(flag("bathroomNotes", "tunePlayed"),
              "The bathroom's keys light a ring just like it. They can be played again.",
              "Die Tasten im Bad lassen genau so einen Ring leuchten. Man kann sie erneut spielen."),
         step(flag("corridor1Safe", "safeUnlocked"),

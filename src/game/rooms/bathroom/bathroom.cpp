@@ -156,6 +156,7 @@ void BathroomNotes::onCorrectSequence() {
     keysDown_.clear();
     setFlag("currentSequence", Json::array());
     setFlag("lightEnabled");
+    setFlag("tunePlayed");
     after(500, [this] {
         show("light");
         Audio_PlaySound("lightBeep");
