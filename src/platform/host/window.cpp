@@ -90,3 +90,15 @@ Point Window::toContent(Point share) const {
 }
 
 } // namespace platform
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver does not free all it takes. The leak checker can tell that from our own leaks only while the
+// driver is still loaded.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:_dri.so\nleak:libEGL\n";
+}
+#endif
