@@ -18,6 +18,7 @@ Modules modules() {
              corridor1Scripts,
              corridor2Scripts,
              rightRoomScripts,
+             leftWingScripts,
              rightWingScripts,
          }) {
         std::ranges::copy(area(), std::back_inserter(all.scripts));

@@ -19,6 +19,7 @@ ScriptTable stairsScripts();
 ScriptTable corridor1Scripts();
 ScriptTable corridor2Scripts();
 ScriptTable rightRoomScripts();
+ScriptTable leftWingScripts();
 ScriptTable rightWingScripts();
 
 } // namespace game

@@ -1,0 +1,44 @@
+#include "game/solutions/left_wing.hpp"
+
+#include "game/prelude.hpp"
+
+namespace game::test {
+
+void unlockPantry(GameSession& player) {
+    player.useItem("key", "door");
+    player.waitUntil([&] { return player.isShown("doorOpen"); }, 2000);
+}
+
+void solveGlobeLock(GameSession& player) {
+    const auto required = Scene_GetData("requiredSequence").list<int>();
+    const auto count = static_cast<int>(Scene_GetData("letters").list<std::string>().size());
+    for (int place = 0; const std::string wheel : {"left", "mid", "right"}) {
+        const int shown = Scene_GetFlag(wheel + "Letter", "corridor2LeftGlobeLock").valueOr(1);
+        for (int presses = (required.at(place++) - shown + count) % count; presses > 0; --presses)
+            player.tap(wheel);
+    }
+    player.waitUntil([&] { return player.sceneName() == "corridor2Left" && player.isShown("globeOpen"); }, 4000);
+    player.settle();
+}
+
+std::vector<int> seatAlien(GameSession& player) {
+    player.useItem("alien", "back");
+    std::vector<int> seen;
+    player.waitUntil([&] {
+        for (int light = 1; light <= 9; ++light) {
+            if (!player.isShown("light", light))
+                continue;
+            if (seen.empty() || seen.back() != light)
+                seen.push_back(light);
+            return false;
+        }
+        return true;
+    });
+    return seen;
+}
+
+void placePhoneBox(GameSession& player) {
+    player.useItem("phoneBox", "back");
+}
+
+} // namespace game::test
