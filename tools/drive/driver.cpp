@@ -46,6 +46,8 @@ std::string word(const std::string& text) {
 } // namespace
 
 Json Driver::execute(std::string_view line) {
+    if (line.empty() || line.starts_with('#'))
+        return {{"ok", true}};
     try {
         const auto [command, argument] = splitFirstWord(line);
         Json answer = perform(command, argument);
