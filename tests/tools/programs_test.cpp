@@ -52,6 +52,27 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsToldInOneLine) {
     }
 }
 
+TEST_F(Programs, AnInstalledGameFindsItsContentWhereverItIsMoved) {
+    namespace fs = std::filesystem;
+    const fs::path prefix = folder.path / "a prefix";
+    const std::string install =
+        fmt::format("cmake --install '{}' --prefix '{}' >/dev/null", programDirectory().string(), prefix.string());
+    ASSERT_EQ(std::system(install.c_str()), 0);
+    EXPECT_THAT(contentsOf("a prefix/share/applications/hollowmere.desktop"),
+                HasSubstr(fmt::format("Exec=\"{}/bin/hollowmere\"", prefix.string())));
+    EXPECT_TRUE(fs::exists(prefix / "share/icons/hicolor/scalable/apps/hollowmere.svg"));
+
+    // The driver looks for its content as the game does, and needs no display.
+    const fs::path moved = folder.path / "moved";
+    fs::rename(prefix, moved);
+    EXPECT_TRUE(fs::exists(moved / "bin/hollowmere"));
+    EXPECT_TRUE(fs::exists(moved / "share/hollowmere/staged/game/content/fonts/Inter-Regular.otf"));
+    fs::copy(programDirectory() / "hollowmere-drive", moved / "bin");
+    const Outcome outcome = run(moved / "bin/hollowmere-drive", "", "wait 4000\nstate\n");
+    EXPECT_EQ(outcome.log, "");
+    EXPECT_EQ(json::at(outcome.answers.back(), "scene"), "languageSelection");
+}
+
 TEST_F(Programs, TheDriverAnswersEveryLineAndClosesTheGameAtTheEnd) {
     const Outcome outcome = run("hollowmere-drive", "--size 640x480",
                                 "state\nwait 20000\nstate\nflag nothing\nshot screen.png\n"
