@@ -64,8 +64,6 @@ TICKS = {
                           (0.12, 1, strike(WOOD, 560))],
     "rotaryPhoneLock": lambda: [(0, 1, strike(BAR, 1850, 0.8, 0.12)), (0, 0.6, strike(PLASTIC, 520, 0.6))],
     "rotaryPhoneClick": lambda: [(0, 1, strike(PLASTIC, 400, 0.7, 1.6)), (0.005, 0.1, strike(BELL, 1240, 0.5, 0.3))],
-    "genericSwitch": lambda: [(0, 1, latch(1150, 0.018)), (0.018, 0.6, strike(PLASTIC, 480))],
-    "genericCloth": lambda: [(0, 1, rustle(0.45, 350, 2800, 2500))],
     "walkieTalkieSquelch": lambda: [(0, 1, fade(bandpass(noise(0.16), 600, 3400), 0.003, 0.02))],
 }
 
@@ -88,8 +86,6 @@ SMALL_SOUNDS = {
                             (0.35, 0.1, fade(sine(0.9, 350) + sine(0.9, 450), 0.02, 0.5))],
     "phonePlace": lambda: [(0, 1, bounce(WOOD, 290, 0.05, 3, 0.55)), (0, 0.5, thud(130, 0.12))],
     "glassPlate": lambda: [(0, 1, bounce(GLASS, 1480, 0.05, 4, 0.7, 0.35)), (0.1, 0.2, swish(0.3, 2000, 7000))],
-    "genericGlass": lambda: [(0, 1, strike(GLASS, 1900, 0.9)), (0.09, 0.6, strike(GLASS, 2380, 0.9))],
-    "genericKnock": lambda: [(0, 1, ticks((0, 0.17), WOOD, 190, 0.45, 1.3))],
     "genericPaper": lambda: [(0, 1, rustle(0.3)), (0.22, 0.7, rustle(0.3, 2200, 10000))],
     "genericMetalClink": lambda: [(0, 1, bounce(BAR, 1320, 0.04, 2, 0.85, 0.35))],
     "genericFootsteps": lambda: [(0.42 * step, 1 - 0.2 * step, footstep()) for step in range(3)],
@@ -220,8 +216,6 @@ def piano_note(semitone):
     return Effect(SMALL, lambda: piano_string(261.63 * 2 ** (semitone / 12)))
 
 
-EFFECTS["pianoChord"] = Effect(SMALL, lambda: [(0.05 * number, 1, mix(*piano_string(pitch)))
-                                               for number, pitch in enumerate((146.8, 220, 370, 494))])
 EFFECTS["orchardMorning"] = Effect(Kind(-26, 0), lambda: [(0, 1, orchard(62))])
 
 GROUPS = {

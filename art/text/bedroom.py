@@ -27,7 +27,6 @@ _REMARKS = {
     "Song": ("Eight notes, but only a few different ones. The duck suggests where to play them.",
              "Acht Noten, aber nur wenige verschiedene. Die Ente verrät, wo man sie spielt."),
     "Clock": ("Set for six, every day, with nowhere to go.", "Auf sechs gestellt, jeden Tag, ganz ohne Termine."),
-    "LowerDrawers": ("Swollen shut. The top one looks more willing.", "Verquollen. Die oberste wirkt zugänglicher."),
     "BehindVent": ("There is a scrap of paper in there, behind four slotted screws.",
                    "Da steckt ein Stück Papier, hinter vier Schlitzschrauben."),
     "Speaker": ("A radio mast. The red button is power, the knob the band, and the slider tunes.",

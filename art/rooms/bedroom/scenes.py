@@ -126,7 +126,7 @@ def drawers(s, room):
     s.camera(chest.point(0.1, -1.95, 1.62), chest.point(0.03, -0.25, 1.05), 32)
     s.look(effort=0.75)
     s.background(without=[radio.slider, vent.advert])
-    s.remarks("Bedroom", marks=room.marks, rules=room.rules, clock=chest.clock, lowerDrawers=chest.lower[1])
+    s.remarks("Bedroom", marks=room.marks, rules=room.rules, clock=chest.clock)
     s.state("slider", show=radio.slider, margin=5)
     for look, slider in (("radioOff-FM", None), ("radioOn-FM", "sliderLit")):
         with s.variant():
