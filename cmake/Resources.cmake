@@ -11,6 +11,7 @@ set(FONTS
     Inter-SemiBold.otf
     Inter-Italic.otf
     "Courier Prime.otf"
+    YuseiMagic-Regular.ttf
     Glass_TTY_VT220.ttf
     DSEG7Classic-Bold.ttf)
 

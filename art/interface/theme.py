@@ -24,6 +24,8 @@ FONTS = {
     "textItalic": "Inter-Italic.otf",
     "typewriter": "Courier Prime.otf",
     "terminal": "Glass_TTY_VT220.ttf",
+    "photo": "YuseiMagic-Regular.ttf",
+    "photoTime": "Glass_TTY_VT220.ttf",
     "digits": "DSEG7Classic-Bold.ttf",
 }
 

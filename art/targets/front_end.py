@@ -22,6 +22,7 @@ BUILT_IN = {
     "options": options.hub,
     "audio": options.audio,
     "text": options.text,
+    "camera": options.camera,
     "display": options.display,
     "puzzles": options.puzzles,
     "languageSelection": options.language_selection,

@@ -70,6 +70,21 @@ def puzzles(page, assists=ASSISTS):
         page.switch_row(name, key_of("Puzzles", name), y, note=key_of("Puzzles", name) + "_Note")
 
 
+def camera(page):
+    page.options_pane("FrontEnd_Options_Camera")
+    quality, *rows = page.rows(7)
+    page.row_title("FrontEnd_Camera_PictureQuality", quality, width=150)
+    for place, name in enumerate(("pictureQualityHigh", "pictureQualityMedium", "pictureQualityLow")):
+        x = ROW_RIGHT - 10 - place * 84
+        page.label("choice", key_of("Camera", name), x - 44, quality, 11, width=58, align="right", colour="muted")
+        page.placeholder(f"{name}Switch", 20, 20, x, quality)
+    controls = (("showAnimation", page.switch_row), ("showFlash", page.switch_row),
+                ("flashBrightness", page.slider_row), ("displayStatusText", page.switch_row),
+                ("loadLastViewedPhoto", page.switch_row), ("photoScrollSpeed", page.slider_row))
+    for (name, add_row), y in zip(controls, rows):
+        add_row(name, key_of("Camera", name), y)
+
+
 def plain_welcome(page):
     page.backdrop()
     page.text_at("titleText", "FrontEnd_LanguageSelectionTitle", ROW_LEFT, -70, 400, size=26, font="title")

@@ -92,10 +92,33 @@ std::optional<std::string_view> dueTooltip() {
     return "combine-tooltip";
 }
 
+void putButtonAway(const std::string& button, std::string_view flag) {
+    Game_SetFlag(flag, Hud_IsButtonVisible(button));
+    Hud_HideButton(button);
+}
+
+void bringButtonBack(const std::string& button, std::string_view flag) {
+    if (!Game_GetFlag(flag))
+        return;
+    Hud_ShowButton(button);
+    Game_SetFlag(flag, nullptr);
+}
+
 } // namespace
 
 bool hasCamera() {
     return json::isSet(json::at(Config_GetValue("game"), "camera"));
+}
+
+void putWaysOutAway() {
+    putButtonAway("back", "wasBackButtonVisible");
+    putButtonAway("skipPuzzle", "wasSkipPuzzleButtonVisible");
+}
+
+void bringWaysOutBack() {
+    bringButtonBack("skipPuzzle", "wasSkipPuzzleButtonVisible");
+    if (Game_GetPreviousSceneName())
+        bringButtonBack("back", "wasBackButtonVisible");
 }
 
 void showForState(Scene& hud, bool areAnswersShown) {

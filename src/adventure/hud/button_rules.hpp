@@ -6,6 +6,9 @@
 namespace adventure::buttonRules {
 
 bool hasCamera();
+/// For the inventory and the album: hides "back" and "skipPuzzle", and shows again those that were visible.
+void putWaysOutAway();
+void bringWaysOutBack();
 /// Follows the album, the inventory, a conversation and the neighbouring scenes.
 void showForState(Scene& hud, bool areAnswersShown);
 /// Takes away what the player may not use now, or everything.

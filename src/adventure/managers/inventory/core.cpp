@@ -3,6 +3,7 @@
 #include "adventure/content.hpp"
 #include "adventure/events.hpp"
 #include "adventure/game.hpp"
+#include "adventure/hud/button_rules.hpp"
 #include "adventure/inventoryViews/horizontal_small.hpp"
 #include "adventure/managers/branch/callbacks.hpp"
 #include "adventure/managers/inventory/item_pictures.hpp"
@@ -35,18 +36,6 @@ void noteForTooltips(const std::string& deed) {
     Game_SetFlag("InventoryFirst" + deed, true);
     if (Game_GetFlag("CombineTooltipShown"))
         Game_SetFlag("Inventory" + deed + "AfterCombineTooltip", true);
-}
-
-void putButtonAway(const std::string& button, std::string_view flag) {
-    Game_SetFlag(flag, Hud_IsButtonVisible(button));
-    Hud_HideButton(button);
-}
-
-void bringButtonBack(const std::string& button, std::string_view flag) {
-    if (!Game_GetFlag(flag))
-        return;
-    Hud_ShowButton(button);
-    Game_SetFlag(flag, nullptr);
 }
 
 } // namespace
@@ -204,8 +193,7 @@ void Inventory::open() {
     noteForTooltips("Opened");
     isOpen_ = true;
     Audio_PlaySound("inventoryOpen");
-    putButtonAway("back", "wasBackButtonVisible");
-    putButtonAway("skipPuzzle", "wasSkipPuzzleButtonVisible");
+    buttonRules::putWaysOutAway();
     const std::string layout = json::get(Config_GetValue("inventory"), "layout", "inventory");
     Game_LoadOverlayScene(overlayName, {}, Game_GetLayoutsDirectory() + layout, InventoryScreen::path);
 }
@@ -215,9 +203,7 @@ void Inventory::close(Action onClosed) {
         return;
     noteForTooltips("Closed");
     isOpen_ = false;
-    bringButtonBack("skipPuzzle", "wasSkipPuzzleButtonVisible");
-    if (Game_GetPreviousSceneName())
-        bringButtonBack("back", "wasBackButtonVisible");
+    buttonRules::bringWaysOutBack();
     Game_RemoveSceneBlocker();
     scope_.keep(timer::performWithDelay(1, [onClosed = std::move(onClosed)] {
         Game_CloseOverlayScene(overlayName);

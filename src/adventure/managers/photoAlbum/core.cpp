@@ -2,6 +2,8 @@
 
 #include "adventure/content.hpp"
 #include "adventure/events.hpp"
+#include "adventure/hud/button_rules.hpp"
+#include "adventure/managers/photoAlbum/callbacks.hpp"
 #include "adventure/managers/photoAlbum/pictures.hpp"
 #include "adventure/script.hpp"
 
@@ -15,28 +17,6 @@ void importPicture(const std::string& image, const std::string& path) {
     if (picture)
         photoPictures::save(picture, inDocuments(path), picture->contentBounds(), photoPictures::sharpness);
     picture->removeSelf();
-}
-
-void hideHudButtons() {
-    Game_SetFlag("wasBackButtonVisible", Hud_IsButtonVisible("back"));
-    Game_SetFlag("wasSkipPuzzleButtonVisible", Hud_IsButtonVisible("skipPuzzle"));
-    for (const auto* name : {"inventory", "home", "camera", "back", "skipPuzzle"})
-        Hud_HideButton(name);
-}
-
-void showHudButtonIfItWas(const std::string& name, std::string_view flag) {
-    if (!Game_GetFlag(flag))
-        return;
-    Hud_ShowButton(name);
-    Game_SetFlag(flag, nullptr);
-}
-
-void restoreHudButtons() {
-    for (const auto* name : {"inventory", "home", "camera", "hints"})
-        Hud_ShowButton(name);
-    showHudButtonIfItWas("skipPuzzle", "wasSkipPuzzleButtonVisible");
-    if (Game_GetPreviousSceneName())
-        showHudButtonIfItWas("back", "wasBackButtonVisible");
 }
 
 OptionalText configuredLayout(std::string_view section) {
@@ -117,13 +97,20 @@ Scene* PhotoAlbum::getOpenAlbum() {
     return filmstrip ? filmstrip : Game_GetOverlayScene("photoDeck");
 }
 
+std::optional<int> PhotoAlbum::findLastViewed(const PhotoListing& photos) {
+    const auto name = Game_GetFlag(lastViewedFlag).as<std::string>();
+    return name && PhotoAlbum_IsLoadLastViewedPhotoEnabled() ? photos.positionOf(*name) : std::nullopt;
+}
+
 void PhotoAlbum::open() {
     if (getOpenAlbum())
         return;
     Game_SetFlag("PhotoAlbumFirstOpened", true);
     Audio_PlaySound("photoAlbumOpen");
     Inventory_Close();
-    hideHudButtons();
+    for (const auto* name : {"inventory", "home", "camera"})
+        Hud_HideButton(name);
+    buttonRules::putWaysOutAway();
     const OptionalText filmstrip = configuredLayout("photoAlbum");
     if (const OptionalText deck = configuredLayout("photoDeck"); deck && !filmstrip)
         Game_LoadOverlayScene("photoDeck", {}, deck, deckScript);
@@ -137,7 +124,9 @@ void PhotoAlbum::close() {
         return;
     Game_SetFlag("PhotoAlbumFirstClosed", true);
     Audio_PlaySound("photoAlbumClose");
-    restoreHudButtons();
+    for (const auto* name : {"inventory", "home", "camera", "hints"})
+        Hud_ShowButton(name);
+    buttonRules::bringWaysOutBack();
     Game_RemoveSceneBlocker();
     Scene_NewTimer(1, [name = album->getName()] {
         Game_CloseOverlayScene(name, name == "photoDeck" ? OptionalTime(0) : std::nullopt);

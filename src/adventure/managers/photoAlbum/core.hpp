@@ -55,6 +55,8 @@ public:
     static void close();
     /// The filmstrip or the deck; null while neither is open.
     static Scene* getOpenAlbum();
+    /// The position of the photograph last viewed, if it is still there and the player wants to start from it.
+    static std::optional<int> findLastViewed(const PhotoListing& photos);
 
 private:
     bool capture(Scene& scene, const FilePath& picture, const FilePath& thumbnail, bool isSaveImage) const;

@@ -2,6 +2,7 @@
 
 #include "adventure/content.hpp"
 #include "adventure/managers/photoAlbum/core.hpp"
+#include "adventure/managers/system/callbacks.hpp"
 #include "adventure/utils.hpp"
 #include "platform/display/capture.hpp"
 #include "platform/display/shape.hpp"
@@ -36,6 +37,14 @@ bool save(const Visual& object, const FilePath& file, const Bounds& region, doub
         return false;
     files::excludeFromBackup(file);
     return true;
+}
+
+Task whenFilesAreFree(Action deletion) {
+    constexpr double deletionDelay = 10;
+    if (System_IsWindows())
+        return timer::performWithDelay(deletionDelay, std::move(deletion));
+    deletion();
+    return {};
 }
 
 Studio::Studio() : group_(display::newGroup()) {}

@@ -18,6 +18,8 @@ Visual loadOverlay(const std::string& name);
 Visual withCameraEffect(const Visual& picture);
 /// Writes whole or not at all, and keeps the file out of backups.
 bool save(const Visual& object, const FilePath& file, const Bounds& region, double pixelsPerUnit);
+/// Runs a deletion at once, or on Windows, which keeps open files, once their removed pictures have let go of them.
+Task whenFilesAreFree(Action deletion);
 
 /// A group in which display objects pose for a picture. When it goes, everything is as it was before.
 class Studio {

@@ -5,8 +5,8 @@
 #include "adventure/events.hpp"
 #include "adventure/managers/inventory/item_pictures.hpp"
 #include "adventure/managers/photoAlbum/callbacks.hpp"
+#include "adventure/scenes/backdrop.hpp"
 #include "adventure/script.hpp"
-#include "platform/display/capture.hpp"
 
 namespace adventure {
 namespace {
@@ -18,16 +18,6 @@ constexpr double holdTime = 1000;
 constexpr double refusalTime = 3500;
 /// A drag that is released this near its start, along both axes, does not use the item.
 constexpr double dragSlack = 10;
-
-Visual newBlurredScreen() {
-    // The blur leaves no detail that more pixels would show.
-    const CaptureOptions coarse{.pixelsPerUnit = 0.75, .background = colours::black};
-    const Visual sharp = display::capture(display::stage(), coarse);
-    sharp->effect = Effect::gaussianBlur(10, 140);
-    const Visual blurred = display::capture(sharp, coarse);
-    sharp->removeSelf();
-    return blurred;
-}
 
 void closeScreen() {
     Inventory_SetCurrentlySelectedItem(std::nullopt);
@@ -51,14 +41,7 @@ int slotNumber(const Element& element) {
 void InventoryScreen::onLoad() {
     Hud_Hide();
     hide();
-    backdrop_ = newBlurredScreen();
-    backdrop_->alpha = unseen;
-    backdrop_->onTap.add([](const TapEvent&) { return true; });
-    backdrop_->onTouch.add([](const TouchEvent& touch) {
-        if (touch.phase == TouchPhase::Ended)
-            closeScreen();
-        return true;
-    });
+    backdrop_ = newBlurredBackdrop(closeScreen);
     scene.getVisual()->toFront();
     Hud_Show();
     show();
