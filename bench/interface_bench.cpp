@@ -1,8 +1,6 @@
 #include "adventure/hud/hud.hpp"
-#include "platform/render/renderer.hpp"
-#include "support/game_session.hpp"
+#include "draw_frame.hpp"
 
-#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <sys/inotify.h>
 #include <unistd.h>
@@ -35,12 +33,6 @@ public:
 private:
     int descriptor_ = inotify_init1(IN_NONBLOCK);
 };
-
-void drawFrame(GameSession& session) {
-    session.host->step();
-    Renderer::get().present();
-    glFinish();
-}
 
 // The rules run every frame, so they must not look at the disk, not even for the number of photographs.
 void HudRules(benchmark::State& state) {

@@ -1,7 +1,6 @@
 #include "adventure/managers/photoAlbum/callbacks.hpp"
-#include "platform/display/capture.hpp"
+#include "draw_frame.hpp"
 #include "platform/input/events.hpp"
-#include "support/game_session.hpp"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -26,7 +25,7 @@ struct StockedAlbum : GameSession {
             for (const std::string& folder : {photos.fullPath, photos.thumbnailsPath})
                 std::filesystem::create_hard_link(data.path / folder / photos.full[0], data.path / folder / name);
         }
-        drawFrame();
+        drawFrame(*this);
     }
 };
 
@@ -48,10 +47,10 @@ void OpenAlbum(benchmark::State& state, AlbumView view) {
         session.pilot->wait(500);
         const PhotoListing photos = PhotoAlbum_GetPhotos();
         Game_SetFlag("PhotoAlbum_LastViewedPhoto", photos.full[opening++ * 10 % photos.count()]);
-        session.drawFrame();
+        drawFrame(session);
         state.ResumeTiming();
         PhotoAlbum_Open();
-        session.drawFrame();
+        drawFrame(session);
     }
 }
 
@@ -61,7 +60,7 @@ void ScrollDeck(benchmark::State& state) {
     PhotoAlbum_Open();
     runtime::dispatch(KeyEvent{"left"});
     for (auto _ : state)
-        session.drawFrame();
+        drawFrame(session);
     const auto heap = mallinfo2();
     state.counters["heap_MB"] = static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
@@ -72,7 +71,11 @@ void inRealMilliseconds(benchmark::internal::Benchmark* run) {
 
 BENCHMARK(TakePhoto)->Arg(10)->Arg(15)->Arg(20)->Iterations(10)->Apply(inRealMilliseconds);
 BENCHMARK_CAPTURE(OpenAlbum, deck, AlbumView::Deck)->Arg(10)->Arg(1000)->Iterations(10)->Apply(inRealMilliseconds);
-BENCHMARK_CAPTURE(OpenAlbum, filmstrip, AlbumView::Filmstrip)->Arg(10)->Arg(1000)->Iterations(10)->Apply(inRealMilliseconds);
+BENCHMARK_CAPTURE(OpenAlbum, filmstrip, AlbumView::Filmstrip)
+    ->Arg(10)
+    ->Arg(1000)
+    ->Iterations(10)
+    ->Apply(inRealMilliseconds);
 BENCHMARK(ScrollDeck)->Arg(10)->Arg(1000)->Iterations(240)->Apply(inRealMilliseconds);
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(ShippedFrontEnd, EveryScreenIsWholeAndStillAtEveryShapeInBothLanguages) {
         for (const char* language : {"en", "de"}) {
             Language_SetCurrent(language);
             for (const char* screen : {"tapToContinue", "mainMenu", "saveSelection", "hints", "credits", "audio",
-                                       "text", "display", "puzzles", "languageSelection", "options"})
+                                       "camera", "text", "display", "puzzles", "languageSelection", "options"})
                 EXPECT_THAT(flawsOfScreen(*this, screen), IsEmpty()) << screen << ' ' << language << ' ' << width;
             tap("resetGame");
             EXPECT_THAT(pilot->alert()->message, Not(HasSubstr("_")));
