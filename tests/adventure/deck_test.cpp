@@ -55,7 +55,7 @@ protected:
 
     void choose(Button menu, int position) {
         press(menu);
-        pilot->tap(place(front(), menu) + Point{0, 43.4 * position});
+        pilot->tap(place(front(), menu) + Point{0, front()->getButton(menu)->contentHeight() * position});
         pilot->wait(450);
     }
 };

@@ -16,12 +16,13 @@ DropdownMenu::DropdownMenu(Params params) : params_(std::move(params)) {
     alpha = params_.alpha;
     yScale = foldedScale;
     for (int index = 1; const Visual& item : params_.items) {
-        const ShapeHandle row = add<ShapeObject>(params_.row);
-        row->alpha = params_.alpha;
-        row->y = item->y = params_.row.height * (index - 0.5);
-        row->onTouch.add([this, index](const TouchEvent& event) { return touch(event, index); });
+        const GroupHandle row = add<GroupObject>();
+        const Visual plate = row->add<ShapeObject>(params_.row);
+        plate->alpha = params_.alpha;
+        row->insert(item);
+        row->y = params_.row.height * (index - 0.5);
+        row->onTouch.add([this, plate, index](const TouchEvent& event) { return touch(event, plate, index); });
         row->onTap.add([](const TapEvent&) { return true; });
-        insert(item);
         ++index;
     }
 }
@@ -30,9 +31,8 @@ void DropdownMenu::open() {
     isOpen_ = true;
     alpha = params_.alpha;
     transition::cancel(handle());
-    transition::to(handle(), {.time = foldTime, .yScale = 1, .alpha = 1, .onComplete = [this] {
-                                  takesTouches_ = true;
-                              }});
+    transition::to(handle(),
+                   {.time = foldTime, .yScale = 1, .alpha = 1, .onComplete = [this] { takesTouches_ = true; }});
 }
 
 void DropdownMenu::close() {
@@ -41,12 +41,12 @@ void DropdownMenu::close() {
     transition::to(handle(), {.time = foldTime, .yScale = foldedScale, .alpha = 0});
 }
 
-bool DropdownMenu::touch(const TouchEvent& event, int index) {
+bool DropdownMenu::touch(const TouchEvent& event, const Visual& plate, int index) {
     if (event.phase == TouchPhase::Began && takesTouches_) {
         input::takeFocus(event.target, event);
-        event.target->alpha = 1;
+        plate->alpha = 1;
     } else if (event.isOver() && input::hasFocus(event.target, event)) {
-        event.target->alpha = params_.alpha;
+        plate->alpha = params_.alpha;
         if (params_.onPress)
             params_.onPress(index);
     }

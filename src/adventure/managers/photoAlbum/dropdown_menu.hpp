@@ -26,7 +26,7 @@ public:
     void close();
 
 private:
-    bool touch(const TouchEvent& event, int index);
+    bool touch(const TouchEvent& event, const Visual& plate, int index);
 
     Params params_;
     bool isOpen_ = false;
