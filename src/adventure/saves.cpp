@@ -2,6 +2,7 @@
 
 #include "adventure/callbacks.hpp"
 #include "adventure/events.hpp"
+#include "adventure/flag_read.hpp"
 #include "adventure/game.hpp"
 #include "adventure/managers/language/callbacks.hpp"
 #include "adventure/managers/language/core.hpp"
@@ -50,6 +51,7 @@ void Saves::setFlag(std::string_view key, Json value, bool silent) {
 }
 
 Value Saves::getFlag(std::string_view key) {
+    runtime::dispatch(event::FlagRead{key});
     return current_ ? current_->getFlag(key) : Value();
 }
 

@@ -79,6 +79,12 @@ void fillSlot(int index, const std::string& scene, int secondsPlayed) {
     Game_Save();
 }
 
+bool keepsMoving(GameSession& session) {
+    const Frame before = currentFrame();
+    session.pilot->frames(10);
+    return currentFrame() != before;
+}
+
 std::vector<std::string> flawsOfScreen(GameSession& session, const std::string& key) {
     openScreen(session, key);
     const Scene& scene = *Game_GetCurrentScene();
@@ -90,10 +96,7 @@ std::vector<std::string> flawsOfScreen(GameSession& session, const std::string& 
             flaws.push_back("no text for " + element->getText());
     }
     findCollisions(textsAndButtons(scene), flaws);
-
-    const Frame before = currentFrame();
-    session.pilot->frames(10);
-    if (currentFrame() != before)
+    if (keepsMoving(session))
         flaws.push_back("it keeps moving");
     return flaws;
 }
