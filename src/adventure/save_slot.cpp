@@ -4,6 +4,7 @@
 #include "adventure/managers/branch/callbacks.hpp"
 #include "adventure/managers/data/callbacks.hpp"
 #include "adventure/managers/network/callbacks.hpp"
+#include "adventure/managers/network/save_text.hpp"
 #include "adventure/scene_hold.hpp"
 #include "adventure/utils.hpp"
 #include "platform/base/strings.hpp"
@@ -19,13 +20,6 @@ std::string boxId(int index) {
 
 std::string storedKey(std::string_view key) {
     return ("{" + Branch_Get() + "}").append(key);
-}
-
-// A server may wrap its reply in stray characters.
-OptionalText decodeLeniently(std::string_view reply) {
-    std::string text(reply);
-    std::erase_if(text, [](unsigned char c) { return !std::isalnum(c) && c != '+' && c != '/' && c != '='; });
-    return strings::decodeBase64(text);
 }
 
 } // namespace
@@ -104,7 +98,7 @@ void SaveSlot::importSlot(const std::string& code, ImportListener onDone) const 
         return;
     Network_DownloadSaveData(
         code, [index = index_, box = state_, onDone = holdingScenes(std::move(onDone))](const OptionalText& reply) {
-            const bool imported = reply && box->decode(decodeLeniently, *reply);
+            const bool imported = reply && box->decode(decodeSaveText, *reply);
             if (imported) {
                 Game_Load(index);
                 Game_SetFlag("id", boxId(index));

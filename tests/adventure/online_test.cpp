@@ -65,6 +65,15 @@ TEST_F(Online, ASaveAndASignUpTravelThroughTheRealServer) {
     EXPECT_EQ(signUp({{"name", "Ann"}}), SignupResult{.isError = true});
 }
 
+TEST_F(Online, StrayCharactersAroundADownloadedSaveAreSkipped) {
+    const FakeSite site([](const auto&, httplib::Response& reply) {
+        reply.body = "\xEF\xBB\xBF\"" + strings::encodeBase64(R"({"{default}kept":"whole"})") + "\"\n";
+    });
+    startWith(site.port());
+    EXPECT_TRUE(importSlot(2, "ABCDEFGHJK"));
+    EXPECT_EQ(Game_GetFlag("kept", 2), Json("whole"));
+}
+
 TEST_F(Online, ErrorStatusesAndGarbageAreFailuresAndChangeNoSlot) {
     const std::vector<std::pair<int, std::string>> replies{
         {500, ""},

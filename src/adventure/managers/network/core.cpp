@@ -1,5 +1,6 @@
 #include "adventure/managers/network/core.hpp"
 
+#include "adventure/managers/network/save_text.hpp"
 #include "platform/base/strings.hpp"
 
 namespace adventure::managers {
@@ -15,7 +16,7 @@ bool isCode(std::string_view reply) {
 }
 
 bool isSave(std::string_view reply) {
-    const auto save = json::parse(strings::decodeBase64(reply).value_or(""));
+    const auto save = json::parse(decodeSaveText(reply).value_or(""));
     return save && save->is_object();
 }
 
