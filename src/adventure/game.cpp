@@ -1,6 +1,7 @@
 #include "adventure/game.hpp"
 
 #include "adventure/callbacks.hpp"
+#include "adventure/display_defaults.hpp"
 #include "adventure/environment.hpp"
 #include "adventure/hud/hud.hpp"
 #include "adventure/managers/adverts/core.hpp"
@@ -86,7 +87,7 @@ void Game::startUp() {
     environment_ = std::make_unique<Environment>();
     loadManagers<PhotoAlbum>();
     config_->fillDefaults();
-    backdrop_ = applyDisplayDefaults(json::at(Config_GetValue("game"), "displayDefaults"));
+    backdrop_ = displayDefaults::install();
     scenes.loadFrontendScene("splashScreen");
 
     scope_.listen<FrameEvent>([this](const FrameEvent& frame) { enterFrame(frame); });

@@ -1,7 +1,6 @@
 #include "adventure/native_settings.hpp"
 
 #include "platform/base/log.hpp"
-#include "platform/display/shape.hpp"
 #include "platform/host/desktop.hpp"
 #include "platform/input/input.hpp"
 #include "platform/native/system.hpp"
@@ -48,20 +47,6 @@ void startPhysics(const Json& settings) {
     physics::setGravity({json::get(gravity, "x", usual.x), json::get(gravity, "y", usual.y)});
     physics::setDrawMode(
         physics::drawModeNamed(json::get(settings, "drawMode", "normal")).value_or(physics::DrawMode::Normal));
-}
-
-Visual applyDisplayDefaults(const Json& defaults) {
-    ShapeHandle backdrop;
-    for (const auto& [name, value] : json::members(defaults)) {
-        if (const auto colour = Colour::fromJson(value); colour && name == "background") {
-            backdrop = display::newRect(display::contentCentre(), display::contentSize());
-            backdrop->fill = *colour;
-            backdrop->toBack();
-        } else {
-            logInfo("the display default {} has no effect here", name);
-        }
-    }
-    return backdrop;
 }
 
 } // namespace adventure

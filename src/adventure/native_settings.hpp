@@ -1,7 +1,6 @@
 #pragma once
 
 #include "adventure/prelude.hpp"
-#include "platform/display/display_object.hpp"
 
 // What the configuration's section "game" asks of the platform.
 namespace adventure {
@@ -10,7 +9,5 @@ namespace adventure {
 void applyNativeSettings(const Json& game);
 void hideSystemInterface(const Json& game);
 void startPhysics(const Json& settings);
-/// Gives the backdrop that a "background" colour makes, if there is one.
-Visual applyDisplayDefaults(const Json& defaults);
 
 } // namespace adventure

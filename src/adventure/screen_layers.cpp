@@ -1,5 +1,6 @@
 #include "adventure/screen_layers.hpp"
 
+#include "adventure/display_defaults.hpp"
 #include "adventure/managers/scene/callbacks.hpp"
 #include "platform/display/shape.hpp"
 #include "platform/input/input.hpp"
@@ -22,8 +23,10 @@ ScreenLayers::~ScreenLayers() {
 }
 
 void ScreenLayers::flashCurrentScene(double delay, double time, Visual object, double alpha) {
-    if (!object)
+    if (!object) {
         object = newScreenCover();
+        displayDefaults::applyColours(object);
+    }
     object->alpha = alpha;
     object->setPosition(display::contentCentre());
     Scene_NewTransition(object,

@@ -85,7 +85,8 @@ TEST_F(Content, GameObjectsHearTheGameAndAreReplacedWithTheBranch) {
     goTo("house/cellar");
     Game_ShowMainMenu();
     game.reset();
-    EXPECT_THAT(diary, ElementsAre("Tib cellar", "Tib destroyed", "Tib still here", "Mog packSelection", "Mog destroyed"));
+    EXPECT_THAT(diary,
+                ElementsAre("Tib cellar", "Tib destroyed", "Tib still here", "Mog packSelection", "Mog destroyed"));
 }
 
 TEST_F(Content, FiltersBrightnessAndPhysicsComeFromTheConfiguration) {
@@ -104,6 +105,45 @@ TEST_F(Content, FiltersBrightnessAndPhysicsComeFromTheConfiguration) {
     Display_SetBrightness(0);
     pilot->frames(1);
     EXPECT_NEAR(pixelAt({280, 20}).red, std::pow(0.75, 3), 0.02);
+}
+
+TEST_F(Content, DisplayDefaultsFillInWhatALayoutLeavesOut) {
+    patchSampler(gameData, Json::parse(R"({"default": {"displayDefaults":
+        {"fillColor": [0, 1, 0], "strokeColor": [0, 0, 1], "anchorX": 0, "anchorY": 1}}})"));
+    patchSampler("game/content/layouts/gallery/scene.layout", Json::parse(R"([
+        {"name": "plain", "visual": {"type": "shape", "width": 40, "height": 40, "strokeWidth": 8}},
+        {"name": "own", "visual": {"type": "shape", "x": -80, "radius": 20, "anchorX": 0.5, "fillColour": [1, 0, 0]}},
+        {"name": "sign", "visual": {"type": "image", "x": 80, "path": "sign.png"}}])"));
+    launchSampler();
+    play("gallery");
+    const Point centre = display::contentCentre();
+    EXPECT_THAT(pixelAt(centre + Point{20, -20}), IsColour({0, 1, 0}));
+    EXPECT_THAT(pixelAt(centre + Point{20, -39}), IsColour({0, 0, 1}));
+    EXPECT_THAT(pixelAt(centre + Point{-90, -20}), IsColour({1, 0, 0}));
+    EXPECT_THAT(pixelAt(element("sign").getBounds().centre()), IsColour(Colour_GetColourFromName("red").value()));
+
+    Game_FlashCurrentScene(500, 500);
+    EXPECT_THAT(pixelAt({100, 300}), IsColour({0, 1, 0}));
+}
+
+TEST_F(Content, APictureIsNotDecodedUntilItShows) {
+    // The damage lies in the middle of the file, so only decoding comes upon it.
+    std::string png = Bitmap(20, 20).encodePng();
+    png.replace(png.find("IDAT") + 4, 8, 8, 'x');
+    files::writeAt(ownSampler() / "game/content/layouts/gallery/rotten.png", png);
+    patchSampler("game/content/layouts/gallery/scene.layout", Json::parse(R"([
+        {"name": "drawer", "visual": {"type": "group", "isVisible": false}},
+        {"visual": {"type": "image", "path": "rotten.png", "group": "drawer"}},
+        {"visual": {"type": "image", "path": "rotten.png", "alpha": 0}},
+        {"name": "hidden", "visual": {"type": "image", "path": "rotten.png", "isVisible": false}}])"));
+    launchSampler();
+    play("gallery");
+    pixelAt(display::contentCentre());
+    EXPECT_THAT(warnings, Not(Contains(HasSubstr("rotten.png"))));
+
+    element("hidden").show();
+    pixelAt(display::contentCentre());
+    EXPECT_THAT(warnings, Contains(HasSubstr("rotten.png")));
 }
 
 TEST_F(Content, AForcedSuffixChoosesTheFileAndScalesItBack) {

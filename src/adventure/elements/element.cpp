@@ -1,6 +1,7 @@
 #include "adventure/elements/element.hpp"
 
 #include "adventure/content.hpp"
+#include "adventure/display_defaults.hpp"
 #include "adventure/elements/animations.hpp"
 #include "adventure/elements/controls.hpp"
 #include "adventure/elements/look.hpp"
@@ -101,6 +102,10 @@ void Element::postInit(Visual visual) {
     if (!visual_)
         return;
     createMask();
+    if (directory_.starts_with(content::directory)) {
+        displayDefaults::applyColours(visual_);
+        displayDefaults::applyAnchor(visual_);
+    }
     applyPaint(visual_, look());
     applyProperties(visual_, look());
     const Json& body = json::at(record_, "physics");

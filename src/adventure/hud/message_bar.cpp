@@ -2,6 +2,7 @@
 
 #include "adventure/callbacks.hpp"
 #include "adventure/content.hpp"
+#include "adventure/display_defaults.hpp"
 #include "adventure/events.hpp"
 #include "adventure/managers/fonts/callbacks.hpp"
 #include "adventure/managers/language/callbacks.hpp"
@@ -90,6 +91,7 @@ void MessageBar::build(const MessageText& text, const MessageIcon& icon) {
         .fontSize = size,
         .align = TextAlign::Center,
     });
+    displayDefaults::applyColours(label);
     if (const auto colour = Colour::fromJson(json::at(style_, "textColour")))
         label->fill = *colour;
 
