@@ -1,17 +1,18 @@
 """Writes puzzles.dat, and cuts each puzzle's preview from its scene. Run it again after retracing a scene."""
 import json
 
-from PIL import Image
-
 from hints import ANSWER_BUTTON, PUZZLES, text_key
 from kit.command import scene_table
-from kit.layout import HEIGHT, WIDTH, save_picture, with_suffix
+from kit.contact import compose
+from kit.layout import HEIGHT, WIDTH, save_picture
 from paths import DATA, LAYOUTS, write_json
 
 PREVIEWS = LAYOUTS / "frontEnd/hints/puzzles/default"
 PREVIEW_SIZE = (128, 88)
 # How many units across a preview takes in: of a whole scene, and round one element.
 WIDE, CLOSE = 460, 290
+# Pictures that lie on the background before the puzzle is touched, and by which it is known.
+LOOSE_PARTS = ("vent", "ring", "ladder")
 
 
 def _record(puzzle):
@@ -25,13 +26,14 @@ def _record(puzzle):
 
 def _preview(folder, element):
     records = [record for record in json.loads((folder / "scene.layout").read_text()) if "visual" in record]
-    picture = next(record["visual"]["path"] for record in records if "path" in record["visual"])
+    pictures = [record for record in records if "path" in record["visual"]]
+    shown = pictures[:1] + [record for record in pictures if record["name"] in LOOSE_PARTS]
     width = CLOSE if element else WIDE
     height = width * PREVIEW_SIZE[1] / PREVIEW_SIZE[0]
     middle = next(record["visual"] for record in records if record["name"] == element) if element else {"x": 0, "y": 0}
     left = min(max(WIDTH / 2 + middle["x"] - width / 2, 0), WIDTH - width)
     top = min(max(HEIGHT / 2 + middle["y"] - height / 2, 0), HEIGHT - height)
-    background = Image.open(with_suffix(folder / picture, "@2x"))
+    background = compose(folder, shown, shown, "en", outlined=False)
     return background.crop([round(2 * edge) for edge in (left, top, left + width, top + height)])
 
 
