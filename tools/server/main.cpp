@@ -18,15 +18,20 @@ struct Settings {
 
 /// The port in use, or nothing.
 std::optional<int> bind(httplib::Server& http, const Settings& settings) {
+    const auto listener = std::make_shared<int>(-1);
     // The library's own options would let a second server share the port unnoticed.
-    http.set_socket_options([](int socket) {
+    http.set_socket_options([listener](int socket) {
         const int yes = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        *listener = socket;
     });
-    if (settings.port != 0)
-        return http.bind_to_port(settings.address, settings.port) ? std::optional(settings.port) : std::nullopt;
-    const int port = http.bind_to_any_port(settings.address);
-    return port > 0 ? std::optional(port) : std::nullopt;
+    int port = settings.port;
+    if (port == 0)
+        port = http.bind_to_any_port(settings.address);
+    else if (!http.bind_to_port(settings.address, port))
+        return std::nullopt;
+    // The library queues five connections; any more would be dropped, and try again only after a second.
+    return port > 0 && listen(*listener, SOMAXCONN) == 0 ? std::optional(port) : std::nullopt;
 }
 
 /// Lets the requests under way finish when the server is told to end.
