@@ -1,6 +1,6 @@
 #include "adventure/game_state.hpp"
 #include "game/modules.hpp"
-#include "platform/base/strings.hpp"
+#include "support/environment.hpp"
 #include "support/game_session.hpp"
 
 #include <random>
@@ -8,10 +8,7 @@
 namespace game::test {
 namespace {
 
-int fromEnvironment(const char* variable, int fallback) {
-    const char* text = std::getenv(variable);
-    return static_cast<int>(strings::toNumber(text ? text : "").value_or(fallback));
-}
+using platform::test::fromEnvironment;
 
 /// Does at random whatever a player can. MONKEY_SEED and MONKEY_ACTIONS (for each scene) make for other, longer runs.
 class MonkeyTest : public adventure::test::GameTest {

@@ -30,10 +30,10 @@ void SaveServer::start() {
     }
 }
 
-int SaveServer::stop() {
+int SaveServer::stop(int signal) {
     int status = 0;
     if (process_ > 0) {
-        kill(process_, SIGTERM);
+        kill(process_, signal);
         waitpid(std::exchange(process_, 0), &status, 0);
     }
     return status;

@@ -2,6 +2,8 @@
 
 #include "support/platform_test.hpp"
 
+#include <csignal>
+
 namespace platform::test {
 
 /// The real server, running on a free loopback port for as long as this object lives.
@@ -15,7 +17,7 @@ public:
     /// After a stop it comes back on the same port, with the same data.
     void start();
     /// Gives the server's exit status.
-    int stop();
+    int stop(int signal = SIGTERM);
 
     int port() const { return port_; }
     /// The base address, which ends in a slash.

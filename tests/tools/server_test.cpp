@@ -1,9 +1,11 @@
 #include "platform/base/strings.hpp"
+#include "support/environment.hpp"
 #include "support/save_server.hpp"
 
 #include <httplib.h>
 
 #include <future>
+#include <random>
 
 namespace platform::test {
 namespace {
@@ -19,6 +21,7 @@ protected:
     httplib::Client client() const {
         httplib::Client client("127.0.0.1", server.port());
         client.set_url_encode(false);
+        client.set_read_timeout(std::chrono::minutes(1));
         return client;
     }
 
@@ -50,6 +53,61 @@ TEST_F(Server, GivesEachSaveBackUnchangedUnderItsOwnCodeAlsoAfterARestart) {
         EXPECT_TRUE(download(code).body == save);
         EXPECT_TRUE(download(strings::toLower(code)).body == save);
     }
+}
+
+/// Many clients at once, and a server that dies under them. SERVER_SEED and SERVER_KILLS make for other, longer runs.
+class CrowdedServer : public Server {
+protected:
+    CrowdedServer() { std::signal(SIGPIPE, SIG_IGN); }
+
+    /// Any request may go unanswered, but no answer may be wrong.
+    void transfer(const std::string& name) {
+        for (int turn = 0; turn < 3 && !isKilled; ++turn) {
+            const std::string save = saveOf(name + std::string(1 + turn * 3000, '>'));
+            const auto code = client().Post("/upload.php", save, form);
+            if (!code)
+                return;
+            ASSERT_EQ(code->status, 200);
+            record(code->body, save);
+            if (const auto copy = client().Get("/download.php?name=" + code->body)) {
+                EXPECT_TRUE(copy->body == save) << code->body;
+            }
+        }
+    }
+
+    void record(const std::string& code, const std::string& save) {
+        const std::scoped_lock lock(mutex);
+        EXPECT_TRUE(saves.emplace(code, save).second) << code << " was given twice";
+        if (--codesUntilKill == 0) {
+            isKilled = true;
+            server.stop(SIGKILL);
+        }
+    }
+
+    std::mutex mutex;
+    std::map<std::string, std::string> saves;
+    int codesUntilKill = 0;
+    std::atomic<bool> isKilled = false;
+};
+
+TEST_F(CrowdedServer, EveryCodeGivenOutReturnsItsOwnSaveThoughTheServerIsKilled) {
+    constexpr int clients = 64;
+    const int seed = fromEnvironment("SERVER_SEED", 1);
+    const int kills = fromEnvironment("SERVER_KILLS", 3);
+    SCOPED_TRACE(fmt::format("SERVER_SEED={}", seed));
+    std::mt19937 dice(seed);
+    for (int round = 0; round < kills; ++round) {
+        codesUntilKill = 1 + static_cast<int>(dice() % clients);
+        std::vector<std::jthread> crowd;
+        for (int number = 0; number < clients; ++number)
+            crowd.emplace_back([=, this] { transfer(fmt::format("{} in round {}", number, round)); });
+        crowd.clear();
+        ASSERT_TRUE(isKilled.exchange(false));
+        server.start();
+    }
+    for (const auto& [code, save] : saves)
+        ASSERT_TRUE(download(code).body == save) << code;
+    fmt::print("{} kills, {} codes\n", kills, saves.size());
 }
 
 TEST_F(Server, RefusesWhatIsNotASaveOrACodeAndKeepsServing) {
