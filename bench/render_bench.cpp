@@ -115,9 +115,10 @@ void FirstPicture(benchmark::State& state) {
     }
 }
 
-// What `FirstPicture` is held against: the least that puts a colour in a window.
+// What `FirstPicture` is held against: the least that puts the same picture in a window.
 void FirstPictureOfBareProgram(benchmark::State& state) {
     const Options options = windowed(TemporaryDirectory());
+    const std::string jpeg = Bitmap(1140, 720, {0.2, 0.3, 0.3}).encodeJpeg();
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         SDL_Init(SDL_INIT_VIDEO);
@@ -126,7 +127,18 @@ void FirstPictureOfBareProgram(benchmark::State& state) {
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         SDL_Window* window = SDL_CreateWindow("", 0, 0, options.width, options.height, SDL_WINDOW_OPENGL);
         const SDL_GLContext context = SDL_GL_CreateContext(window);
-        glClear(GL_COLOR_BUFFER_BIT);
+        const Bitmap picture = Bitmap::decode(jpeg).value();
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     picture.pixels.data());
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBlitFramebuffer(0, 0, picture.width, picture.height, 0, options.height, options.width, 0, GL_COLOR_BUFFER_BIT,
+                          GL_LINEAR);
         SDL_GL_SwapWindow(window);
         glFinish();
         state.SetIterationTime(secondsSince(start));

@@ -6,7 +6,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <sstream>
 
 namespace platform {
@@ -25,7 +24,7 @@ void store(std::uint8_t* pixel, Colour colour) {
     pixel[3] = toByte(colour.alpha);
 }
 
-// Nothing is written through the surface, though SDL cannot say so.
+// SDL has no surfaces that are only for reading.
 Surface viewOf(const Bitmap& bitmap) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
                                                bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
@@ -63,12 +62,12 @@ std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
         return std::nullopt;
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE),
                           SDL_FreeSurface);
-    const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
+    if (!decoded)
         return std::nullopt;
-    Bitmap bitmap(rgba->w, rgba->h);
-    std::memcpy(bitmap.pixels.data(), rgba->pixels, bitmap.pixels.size());
+    Bitmap bitmap(decoded->w, decoded->h);
+    SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(decoded.get(), nullptr, viewOf(bitmap).get(), nullptr) != 0)
+        return std::nullopt;
     return bitmap;
 }
 

@@ -36,7 +36,8 @@ PictureRef Pictures::open(const FilePath& file) {
         return nullptr;
     }
     FileKey key{*path, status.st_ino, status.st_size, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
-    if (PictureRef known = files_.find(key))
+    auto& recent = file.base == BaseDir::Resources ? resources_ : playersFiles_;
+    if (PictureRef known = recent.find(key))
         return known;
     const auto size = readPictureSize(*path);
     if (!size) {
@@ -44,7 +45,7 @@ PictureRef Pictures::open(const FilePath& file) {
         return nullptr;
     }
     const auto picture = std::make_shared<Picture>(*size, [file] { return Bitmap::load(file).value_or(Bitmap{}); });
-    return files_.add(std::move(key), picture, size->width * size->height);
+    return recent.add(std::move(key), picture, size->width * size->height);
 }
 
 Pictures::Lettering Pictures::lettering(const Font& font, const std::string& line) {

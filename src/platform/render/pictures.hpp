@@ -43,7 +43,9 @@ private:
 
     static constexpr double megapixel = 1e6;
 
-    Recent<FileKey, Picture> files_{40 * megapixel};
+    Recent<FileKey, Picture> resources_{12 * megapixel};
+    /// There is no end to these, and few are looked at twice.
+    Recent<FileKey, Picture> playersFiles_{2 * megapixel};
     Recent<std::pair<Font, std::string>, Picture> lines_{2 * megapixel};
     std::vector<Layer> layers_;
 };
