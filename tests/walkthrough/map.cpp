@@ -13,6 +13,7 @@ const std::multimap<std::string, std::vector<Way>> waysFrom = {
     {"mainRoomPhone", {{"mainRoomPhoneDial"}}},
     {"kitchen", {{"kitchenBlueNote"}, {"kitchenPipeClue"}, {"kitchenFruit"}, {"kitchenSink"}, {"kitchenMicrowave"}}},
     {"kitchenMicrowave", {{"kitchenMicrowaveButtons"}, {"kitchenMicrowaveSticker"}}},
+    {"kitchenMicrowave", {{"kitchenMicrowaveOpen", "screen"}}},
 
     {"mainRoomLeft", {{"mainRoomComputer"}, {"mainRoomLeftCalendar"}, {"stairsBottom"}}},
     {"mainRoomComputer", {{"mainRoomComputerMid"}, {"mainRoomComputerDiary"}}},
@@ -29,11 +30,12 @@ const std::multimap<std::string, std::vector<Way>> waysFrom = {
     {"corridor1SafeOpen", {{"corridor1SafeNote"}}},
 
     {"bedroom", {{"bedroomBed"}, {"bedroomTopBunkFar"}, {"bedroomPiano"}, {"bedroomDrawers"}}},
-    {"bedroom", {{"bedroomAnimalBox", "animalBox"}}},
+    {"bedroom", {{"bedroomAnimalBox", "animalBox"}, {"bedroomAnimalBoxOpen", "animalBox"}}},
     {"bedroomBed", {{"bedroomBedBook"}, {"bedroomBedHole", "looseBrick"}}},
     {"bedroomPiano", {{"bedroomPianoPoster"}}},
     {"bedroomDrawers", {{"bedroomRadio"}, {"bedroomDrawersVent"}}},
     {"bedroomTopBunkFar", {{"bedroomTopBunk"}, {"bedroomTopBunkLetterPuzzle", "letterPuzzle"}}},
+    {"bedroomTopBunkFar", {{"bedroomTopBunkLetterPuzzleOpen", "letterPuzzle"}}},
 
     {"corridor2", {{"bathroom"}, {"corridor2HatchDoor"}, {"corridor2End"}}},
     {"corridor2", {{"corridor2RightRoomKeypad", "right"}, {"corridor2RightRoom", "right"}}},
@@ -47,14 +49,17 @@ const std::multimap<std::string, std::vector<Way>> waysFrom = {
     {"corridor2End", {{"corridor2Left"}, {"endRoom"}, {"corridor2Right"}}},
     {"endRoom", {{"endRoomBottomFloor"}, {"endRoomBottomFloorPuzzle"}, {"endRoomTopFloor", "topFloor"}}},
     {"endRoomBottomFloorPuzzle", {{"endRoomBottomFloorRiddle"}}},
-    {"endRoomTopFloor", {{"endRoomTopFloorPoster", "poster"}}},
+    {"endRoomTopFloor", {{"endRoomTopFloorPoster", "poster"}, {"endRoomTopFloorPuzzle", "puzzle"}}},
+    {"endRoomTopFloorPuzzle", {{"endRoomTopFloorHatch"}}},
+    {"endRoomTopFloorHatch", {{"endRoomTopFloorHatchBox", "boxOpen"}}},
 
     {"corridor2Left", {{"corridor2LeftGlobeLock", "globe"}, {"corridor2LeftGlobe", "globe"}}},
     {"corridor2Left", {{"corridor2LeftShip"}, {"corridor2LeftSymbol"}, {"corridor2Pantry", "door"}}},
     {"corridor2Pantry", {{"corridor2PantryWindow"}}},
     {"corridor2PantryWindow", {{"corridor2PantryInventory"}}},
 
-    {"corridor2Right", {{"corridor2RightShapePuzzle", "shapePuzzle"}}},
+    {"corridor2Right",
+     {{"corridor2RightShapePuzzle", "shapePuzzle"}, {"corridor2RightShapePuzzleOpen", "shapePuzzle"}}},
     {"corridor2Right", {{"corridor2RightOxygen"}, {"corridor2RightCrate"}, {"warRoom"}}},
     {"warRoom", {{"warRoomClocks"}, {"warRoomChalkBoard"}, {"warRoomMap"}}},
     {"warRoomClocks", {{"warRoomHatch"}}},

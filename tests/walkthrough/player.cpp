@@ -2,6 +2,7 @@
 
 #include "game/modules.hpp"
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::test {
 
@@ -71,6 +72,31 @@ void Player::combine(const std::string& first, const std::string& second) {
     lingerOverItem();
 }
 
+bool Player::solve(void (*solution)(GameSession&), const std::string& sceneAfter) {
+    struct CutShort {};
+    struct Watch {
+        ~Watch() { onReveal = nullptr; }
+    } watch;
+    onReveal = [this](double time) {
+        if (mayInterrupt(time))
+            throw CutShort();
+    };
+    try {
+        solution(*this);
+        return true;
+    } catch (const CutShort&) {
+        if (!sceneAfter.empty())
+            returnUndisturbedTo(sceneAfter);
+        return false;
+    }
+}
+
+void Player::returnUndisturbedTo(const std::string& scene) {
+    const auto paused = std::exchange(interruption, nullptr);
+    walkTo(scene);
+    interruption = paused;
+}
+
 void Player::goBack() {
     const std::string left = sceneName();
     pressHudButton("back");
@@ -82,6 +108,8 @@ void Player::goBack() {
 void Player::enter(const Way& way) {
     dismissMessage();
     tap(way.exit.empty() ? exitTo(way.scene) : element(way.exit));
+    if (mayInterrupt())
+        returnUndisturbedTo(way.scene);
     listen();
     if (sceneName() != way.scene)
         throw std::runtime_error(fmt::format("the way to {} ends in {}", way.scene, sceneName()));
@@ -96,6 +124,11 @@ const Element& Player::exitTo(const std::string& scene) const {
 }
 
 void Player::lingerOverItem() {
+    const std::string scene = sceneName();
+    // The item has done away with the first of these, and is the only way into the others.
+    const std::set<std::string> withoutWayBack{"stairsRadBoxLocked", "kitchenFruitClue", "corridor2OxygenTankO2Level"};
+    if (mayInterrupt() && !withoutWayBack.contains(scene))
+        returnUndisturbedTo(scene);
     pilot->wait(4000);
     listen();
 }

@@ -28,6 +28,12 @@ public:
     void use(const std::string& item, const std::string& elementName = "background");
     void combine(const std::string& first, const std::string& second);
 
+    /// False if the reveal was interrupted. The player has then walked to the scene, if one is named.
+    bool solve(void (*solution)(GameSession&), const std::string& sceneAfter = {});
+    /// Marks a moment to break in at, where the game may go on by itself for that long. True if the player did.
+    bool mayInterrupt(double time = 0) { return interruption && interruption(time); }
+
+    std::function<bool(double time)> interruption;
     /// The folder of every scene that has been on the screen.
     std::set<std::string> scenesSeen;
     /// Every text that the HUD's bar has shown.
@@ -37,6 +43,7 @@ public:
     Transcript transcript;
 
 private:
+    void returnUndisturbedTo(const std::string& scene);
     void goBack();
     void enter(const Way& way);
     const adventure::Element& exitTo(const std::string& scene) const;

@@ -22,13 +22,13 @@ using namespace solutions;
 void padlock(Player& player) {
     player.lookAt({"stairsDoorSign", "kitchenPipeClue"});
     player.walkTo("corridor2HatchDoorPadlock");
-    solvePadlock(player);
+    player.solve(solvePadlock);
 }
 
 void shapes(Player& player) {
     player.lookAt({"warRoomChalkBoard"});
     player.walkTo("corridor2RightShapePuzzle");
-    solveShapePuzzle(player);
+    player.solve(solveShapePuzzle, "corridor2RightShapePuzzleOpen");
     for (const char* item : {"screwdriver", "jar", "woodenPiece1"})
         player.take(item);
 }
@@ -43,7 +43,7 @@ void password(Player& player) {
 void rowLock(Player& player) {
     player.lookAt({"corridor2MidPipeRoomAbacus"});
     player.walkTo("corridor1BedroomLock");
-    solveRowLock(player);
+    player.solve(solveRowLock);
 }
 
 void looseBrick(Player& player) {
@@ -73,7 +73,7 @@ void vent(Player& player) {
 void bathroomKeys(Player& player) {
     player.lookAt({"bedroomPianoPoster"});
     player.walkTo("bathroomNotes");
-    solveBathroomKeys(player);
+    player.solve(solveBathroomKeys);
     player.transcript.comment("Watch the bulbs");
     player.pilot->wait(6000);
 }
@@ -82,14 +82,14 @@ void safe(Player& player) {
     player.walkTo("corridor1");
     player.press("frame");
     player.walkTo("corridor1SafeDial");
-    solveSafe(player);
+    player.solve(solveSafe, "corridor1SafeOpen");
     player.take("glassPlate");
 }
 
 void letterRings(Player& player) {
     player.lookAt({"bathroomWall", "bedroomBedHole", "bedroomTopBunk"});
     player.walkTo("bedroomTopBunkLetterPuzzle");
-    solveLetterRings(player);
+    player.solve(solveLetterRings, "bedroomTopBunkLetterPuzzleOpen");
     player.take("phoneBox");
     player.take("woodenPiece2");
 }
@@ -100,19 +100,22 @@ void advert(Player& player) {
 
 void telephone(Player& player) {
     player.walkTo("mainRoomPhoneDial");
-    solveTelephone(player);
+    player.solve(solveTelephone, "mainRoomPhone");
+    if (!Scene_GetFlag("drawerOpen"))
+        player.press("drawer");
     player.take("key", "keyDark");
 }
 
 void pantry(Player& player) {
     player.walkTo("corridor2Left");
-    unlockPantry(player);
+    if (!player.solve(unlockPantry, "corridor2Left") && !player.isShown("doorOpen"))
+        player.press("door");
 }
 
 void microwave(Player& player) {
     player.lookAt({"corridor2PantryInventory", "kitchenMicrowaveSticker"});
     player.walkTo("kitchenMicrowaveButtons");
-    solveMicrowave(player);
+    player.solve(solveMicrowave, "kitchenMicrowaveOpen");
     player.take("poem");
     player.take("woodenPiece3");
 }
@@ -121,7 +124,7 @@ void animalBox(Player& player) {
     player.walkTo("bedroomBedBook");
     player.use("poem");
     player.walkTo("bedroomAnimalBox");
-    solveAnimalBox(player);
+    player.solve(solveAnimalBox, "bedroomAnimalBoxOpen");
     player.take("alien");
     player.take("woodenPiece4");
 }
@@ -131,7 +134,8 @@ void keypad(Player& player) {
     const std::vector<int> lights = seatAlien(player);
     player.walkTo("corridor2RightRoomKeypad");
     pressKeypadKeys(player, lights);
-    player.arriveAt("corridor2RightRoom");
+    if (!player.mayInterrupt(2500))
+        player.arriveAt("corridor2RightRoom");
     player.walkTo("corridor2RightRoomDesk");
     takeFakeBook(player);
 }
@@ -143,7 +147,7 @@ void globe(Player& player) {
     readDiary(player);
     player.lookAt({"corridor2LeftSymbol"});
     player.walkTo("corridor2LeftGlobeLock");
-    solveGlobeLock(player);
+    player.solve(solveGlobeLock);
     player.walkTo("corridor2LeftGlobe");
     player.take("vodka", "bottle");
 }
@@ -176,7 +180,11 @@ void topFloor(Player& player) {
 void brothers(Player& player) {
     player.lookAt({"endRoomBottomFloor", "endRoomBottomFloorRiddle"});
     player.walkTo("endRoomBottomFloorPuzzle");
-    solveBrothers(player);
+    if (!player.solve(solveBrothers, "endRoomTopFloorHatch")) {
+        player.pilot->wait(4600);
+        player.press("background");
+        player.walkTo("endRoomTopFloorHatchBox");
+    }
     player.take("largeWeight");
     player.take("woodenPiece5");
 }
@@ -188,7 +196,7 @@ void clocks(Player& player) {
     player.walkTo("kitchenFruit");
     player.use("magnifyingGlass", "apple");
     player.walkTo("warRoomClocks");
-    solveClocks(player);
+    player.solve(solveClocks);
     player.walkTo("warRoomHatch");
     player.take("floppyDisk", "floppy");
     player.take("dial");
@@ -234,6 +242,8 @@ void o2Reading(Player& player) {
 
 /// Follows the game to the door and back to where the lock was freed, unless the door opens.
 void watchTheDoor(Player& player) {
+    if (player.mayInterrupt(6000))
+        return;
     const auto isEnding = [&] { return player.sceneName() == "cutscene"; };
     player.waitUntil([&] { return isEnding() || player.sceneName() == "stairsDoor"; }, 10'000);
     player.waitUntil([&] { return player.sceneName() != "stairsDoor"; }, 10'000);
@@ -244,8 +254,8 @@ void watchTheDoor(Player& player) {
 void date(Player& player) {
     player.lookAt({"corridor1SafeNote", "mainRoomLeftCalendar"});
     player.walkTo("mainRoomComputerScreen");
-    solveDate(player);
-    watchTheDoor(player);
+    if (player.solve(solveDate))
+        watchTheDoor(player);
 }
 
 void overrideCode(Player& player) {
@@ -257,14 +267,20 @@ void overrideCode(Player& player) {
     player.walkTo("mainRoomComputer");
     player.use("floppyDisk", "computer");
     player.walkTo("mainRoomComputerScreen");
-    solveOverride(player);
-    watchTheDoor(player);
+    if (player.solve(solveOverride))
+        return watchTheDoor(player);
+    // An override that was left half typed completes when the player looks at the screen again.
+    if (!Scene_GetFlag("computerCodeEnteredCorrectly", "mainRoomComputer")) {
+        player.walkTo("mainRoomComputerMid");
+        player.tap(*Scene_GetElementsWithProperty("scene", "mainRoomComputerScreen").at(0));
+        watchTheDoor(player);
+    }
 }
 
 void bookcase(Player& player) {
     player.walkTo("corridor1Bookcase");
     player.use("fakeBook", "missingBook");
-    solveBookcase(player);
+    player.solve(solveBookcase);
     player.walkTo("corridor1BookcaseOpen");
     player.press("lever");
     watchTheDoor(player);
@@ -323,6 +339,8 @@ void startNewGame(Player& player, int language) {
     player.waitUntil([&] { return player.sceneName() == "languageSelection"; });
     player.pilot->wait(1000);
     player.tap("language", language);
+    player.waitUntil([&] { return player.sceneName() == "cutscene"; });
+    player.mayInterrupt(20'000);
     player.arriveAt("mainRoom");
 }
 

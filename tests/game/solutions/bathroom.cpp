@@ -1,6 +1,7 @@
 #include "game/solutions/bathroom.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::solutions {
 
@@ -11,6 +12,7 @@ void solveBathroomKeys(adventure::test::GameSession& player) {
         if (down)
             player.tap("key", key);
     }
+    test::beginReveal(1000);
     player.waitUntil([&] { return player.sceneName() == "bathroom"; }, 2000);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/objects/radio.hpp"
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::solutions {
 
@@ -21,6 +22,7 @@ void emptyTheVent(GameSession& player) {
 void solveAnimalBox(GameSession& player) {
     for (const int lever : Scene_GetData("requiredCode").list<int>())
         player.tap("animal", lever);
+    test::beginReveal(750);
     player.waitUntil([&] { return player.sceneName() == "bedroomAnimalBoxOpen"; }, 2000);
 }
 
@@ -39,6 +41,7 @@ void solveLetterRings(GameSession& player) {
     int ring = 0;
     for (const std::string& letter : Scene_GetData("requiredSequence").list<std::string>())
         turnRing(player, ++ring, letter);
+    test::beginReveal(750);
     player.waitUntil([&] { return player.sceneName() == "bedroomTopBunkLetterPuzzleOpen"; }, 2000);
 }
 

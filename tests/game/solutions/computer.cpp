@@ -1,11 +1,13 @@
 #include "game/solutions/computer.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::test {
 namespace {
 
 void awaitHandOver(GameSession& player) {
+    beginReveal(3000);
     player.waitUntil([&] { return player.sceneName() != "mainRoomComputerScreen"; }, 6000);
 }
 

@@ -1,6 +1,7 @@
 #include "game/solutions/corridor1.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 #include "game/solutions/turning.hpp"
 
 namespace game::test {
@@ -19,6 +20,7 @@ void solveRowLock(GameSession& player) {
         const auto distance = [now](int value) { return std::abs(value - now); };
         setLockRow(player, row, std::ranges::min(pairs[row - 1].list<int>(), {}, distance));
     }
+    beginReveal(1000);
     player.waitUntil([&] { return player.sceneName() == "corridor1"; }, 2000);
     player.settle();
 }
@@ -31,6 +33,7 @@ void stopSafeDialAt(GameSession& player, double bearing) {
 void solveSafe(GameSession& player) {
     for (const int hour : Scene_GetData("requiredSequence").list<int>())
         stopSafeDialAt(player, hour * 30);
+    beginReveal(750);
     player.waitUntil([&] { return player.sceneName() == "corridor1SafeOpen"; }, 2000);
     player.settle();
 }
@@ -42,6 +45,7 @@ void pullBooks(GameSession& player, const std::vector<int>& books) {
 
 void solveBookcase(GameSession& player) {
     pullBooks(player, Scene_GetData("requiredSequence").list<int>());
+    beginReveal(3000);
     player.waitUntil([&] { return player.isShown("openDoor"); }, 5000);
 }
 

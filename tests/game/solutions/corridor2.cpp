@@ -1,6 +1,7 @@
 #include "game/solutions/corridor2.hpp"
 
 #include "game/patterns/room.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::test {
 namespace {
@@ -31,6 +32,7 @@ void solvePadlock(GameSession& player) {
     int slider = 0;
     for (const int slot : Scene_GetData("requiredSequence").list<int>())
         slideTo(player, ++slider, slot);
+    beginReveal(1000);
     awaitScene(player, "corridor2HatchDoor");
     player.waitUntil([&] { return player.isShown("open"); }, 2000);
 }
@@ -51,6 +53,7 @@ void solveBrothers(GameSession& player) {
     walk(player, "topFloor");
     walk(player, "puzzle");
     copyStartingPattern(player, "bottom");
+    beginReveal(1000);
     awaitScene(player, "endRoomTopFloorHatch");
     player.pilot->wait(4600);
     player.tap("background");

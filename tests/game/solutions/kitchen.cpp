@@ -1,6 +1,7 @@
 #include "game/solutions/kitchen.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::test {
 
@@ -19,6 +20,7 @@ void solveMicrowave(GameSession& player) {
     const Json required = Scene_GetData("requiredValues").json();
     for (const auto& [mode, count] : json::members(required))
         enterMicrowaveCount(player, mode, count.get<int>());
+    beginReveal(1000);
     player.waitUntil([&] { return player.sceneName() == "kitchenMicrowaveOpen"; }, 4000);
     player.settle();
 }

@@ -1,11 +1,13 @@
 #include "game/solutions/left_wing.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 
 namespace game::test {
 
 void unlockPantry(GameSession& player) {
     player.useItem("key", "door");
+    beginReveal(500);
     player.waitUntil([&] { return player.isShown("doorOpen"); }, 2000);
 }
 
@@ -17,6 +19,7 @@ void solveGlobeLock(GameSession& player) {
         for (int presses = (required.at(place++) - shown + count) % count; presses > 0; --presses)
             player.tap(wheel);
     }
+    beginReveal(1000);
     player.waitUntil([&] { return player.sceneName() == "corridor2Left" && player.isShown("globeOpen"); }, 4000);
     player.settle();
 }

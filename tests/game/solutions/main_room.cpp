@@ -1,6 +1,7 @@
 #include "game/solutions/main_room.hpp"
 
 #include "game/patterns/room.hpp"
+#include "game/solutions/reveal.hpp"
 
 #include <numbers>
 
@@ -31,6 +32,7 @@ void dialNumber(GameSession& player, const std::string& number) {
 
 void solveTelephone(GameSession& player) {
     dialNumber(player, Scene_GetData("requiredNumber").valueOr(""));
+    beginReveal(1000);
     player.waitUntil([&] { return player.sceneName() == "mainRoomPhone"; }, 2000);
     player.settle();
     player.pilot->wait(600);

@@ -1,6 +1,7 @@
 #include "game/solutions/right_wing.hpp"
 
 #include "game/prelude.hpp"
+#include "game/solutions/reveal.hpp"
 #include "game/solutions/turning.hpp"
 
 namespace game::test {
@@ -18,6 +19,7 @@ void solveShapePuzzle(GameSession& player) {
     const std::pair<const char*, int> answer[] = {{"circle", -3}, {"diamond", 2}, {"square", -1}, {"triangle", 7}};
     for (const auto& [shape, value] : answer)
         moveShape(player, shape, 8 + static_cast<int>(std::ranges::find(values, value) - values.begin()));
+    beginReveal(500);
     player.waitUntil([&] { return player.sceneName() == "corridor2RightShapePuzzleOpen"; }, 2000);
     player.settle();
 }
@@ -42,6 +44,7 @@ void solveClocks(GameSession& player) {
         player.pressHudButton("back");
         player.settle();
     }
+    beginReveal(7000);
     player.waitUntil([&] { return player.sceneName() == "warRoomClocks"; }, 8000);
     player.waitUntil([] { return static_cast<bool>(Scene_GetFlag("clockJokeHeard", "mainRoom")); }, 4000);
     player.waitUntil([&] { return !player.element("hud/blackBar").isVisible(); });
