@@ -280,7 +280,8 @@ void overrideCode(Player& player) {
 void bookcase(Player& player) {
     player.walkTo("corridor1Bookcase");
     player.use("fakeBook", "missingBook");
-    player.solve(solveBookcase);
+    player.solve(solveBookcase, "corridor1Bookcase");
+    player.waitUntil([&] { return player.isShown("openDoor"); }, 5000);
     player.walkTo("corridor1BookcaseOpen");
     player.press("lever");
     watchTheDoor(player);
