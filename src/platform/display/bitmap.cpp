@@ -57,6 +57,8 @@ Bitmap::Bitmap(int columns, int rows, Colour colour)
 }
 
 std::optional<Bitmap> Bitmap::decode(std::string_view bytes) {
+    // Left to the first picture, this would not be safe on several threads.
+    [[maybe_unused]] static const int codecs = IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG);
     std::istringstream header{std::string(bytes)};
     if (!readPictureSize(header))
         return std::nullopt;

@@ -72,7 +72,9 @@ public:
     /// Gives an empty bitmap when it fails.
     using Painter = std::function<Bitmap()>;
 
-    Picture(Size pixels, Painter painter) : size(pixels), source_(std::move(painter)) {}
+    /// `headStart`, when given, is called shortly before the painter, and may begin its work on another thread.
+    Picture(Size pixels, Painter painter, std::function<void()> headStart = {})
+        : size(pixels), source_(std::move(painter)), headStart_(std::move(headStart)) {}
     explicit Picture(Frame frame) : size{1.0 * frame.width, 1.0 * frame.height}, source_(std::move(frame)) {}
 
     /// Null for an empty bitmap.
@@ -86,6 +88,7 @@ private:
     friend class Gpu;
 
     mutable std::variant<Painter, Frame, std::shared_ptr<Texture>> source_;
+    mutable std::function<void()> headStart_;
 };
 
 /// A box around the pixels in which two frames of one size may differ; nothing when their quads are the same.

@@ -184,6 +184,14 @@ void Gpu::draw(const Frame& frame, Texture* target) {
 }
 
 std::vector<const Quad*> Gpu::prepare(const Frame& frame) {
+    for (const Quad& quad : std::views::reverse(frame.quads)) {
+        if (quad.picture && quad.picture->headStart_)
+            std::exchange(quad.picture->headStart_, nullptr)();
+        // What lies beneath may turn out to be hidden.
+        if (quad.fill.color1.alpha >= 1 && covers(quad, frame.area))
+            break;
+    }
+
     std::vector<const Quad*> seen;
     const auto isReady = [this](const PictureRef& picture) { return !picture || textureOf(picture); };
     for (const Quad& quad : std::views::reverse(frame.quads)) {

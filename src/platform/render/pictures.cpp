@@ -8,8 +8,32 @@
 
 #include <array>
 #include <cmath>
+#include <future>
 
 namespace platform {
+namespace {
+
+// A new scene's large pictures are decoded side by side.
+std::shared_ptr<Picture> pictureOfFile(const FilePath& file, Size pixels) {
+    constexpr double worthAThread = 50'000;
+    if (pixels.width * pixels.height < worthAThread)
+        return std::make_shared<Picture>(pixels, [file] { return Bitmap::load(file).value_or(Bitmap{}); });
+
+    const auto decoding = std::make_shared<std::future<std::optional<Bitmap>>>();
+    const auto begin = [file, decoding] {
+        if (!decoding->valid())
+            *decoding = std::async(std::launch::async, Bitmap::decode, files::read(file).value_or(""));
+    };
+    const auto finish = [file, decoding, begin] {
+        begin();
+        auto bitmap = decoding->get();
+        // The second attempt fails too, but on the thread that may log it.
+        return bitmap ? std::move(*bitmap) : Bitmap::load(file).value_or(Bitmap{});
+    };
+    return std::make_shared<Picture>(pixels, finish, begin);
+}
+
+} // namespace
 
 Pictures::Variant Pictures::variantOf(const FilePath& file) {
     using Order = std::array<int, 3>;
@@ -44,8 +68,7 @@ PictureRef Pictures::open(const FilePath& file) {
         logWarning("the picture {} is broken or too large", file.name);
         return nullptr;
     }
-    const auto picture = std::make_shared<Picture>(*size, [file] { return Bitmap::load(file).value_or(Bitmap{}); });
-    return recent.add(std::move(key), picture, size->width * size->height);
+    return recent.add(std::move(key), pictureOfFile(file, *size), size->width * size->height);
 }
 
 Pictures::Lettering Pictures::lettering(const Font& font, const std::string& line) {
