@@ -120,7 +120,8 @@ class Scene:
         fields = {"scene": to, **fields} if to else fields
         x, y = ARROW_PLACES[direction]
         if subject is not None:
-            self.touch(name, subject, least=44, **fields)
+            arrow = [Rect.at(*self.place(at), 26, 26)] if at is not None else []
+            self.touch(name, [subject, *arrow], least=44, **fields)
             middle = self.area(subject) & SAFE
             x, y = middle.x, middle.y + middle.height * 0.24
         x, y = (x, y) if at is None else self.place(at)
