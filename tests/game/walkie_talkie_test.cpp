@@ -99,6 +99,10 @@ TEST_F(WalkieTalkieTest, TenthItemBringsAJoke) {
     pilot->wait(4000);
     EXPECT_FALSE(isCinematic());
     Inventory_AddItem("ladder", true);
+    pressHudButton("inventory");
+    pilot->wait(6000);
+    EXPECT_FALSE(isCinematic()) << "it waits for the inventory to close";
+    closeInventory();
     pilot->wait(3600);
     EXPECT_THAT(firstLine(), StartsWith("Wenna: Pim, I can hear you clanking"));
 }

@@ -86,7 +86,17 @@ void WalkieTalkie::onItemPickup(const std::string&) {
     if (Inventory_GetCollectedItemCount() < pocketsFull || Scene_GetFlag("kleptomaniacJokeHeard", "mainRoom"))
         return;
     Scene_SetFlag("kleptomaniacJokeHeard", true, "mainRoom");
-    scope.keep(Scene_NewTimer(jokeDelay, [this] { doConversation("kleptomaniacJoke"); }));
+    jokeAboutPockets();
+}
+
+void WalkieTalkie::jokeAboutPockets() {
+    scope.keep(Scene_NewTimer(jokeDelay, [this] {
+        // The handset would rise behind the inventory or the photographs.
+        if (Inventory_IsOpen() || Game_IsOverlaySceneLoaded("photoDeck"))
+            jokeAboutPockets();
+        else
+            doConversation("kleptomaniacJoke");
+    }));
 }
 
 void WalkieTalkie::onDestroy() {

@@ -23,6 +23,7 @@ public:
 
 private:
     void arrive(const std::string& alias, bool instant);
+    void jokeAboutPockets();
     void scheduleStep(int index, double delay);
     void runStep(int index);
     void perform(const Json& step);
