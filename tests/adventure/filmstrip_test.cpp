@@ -98,7 +98,8 @@ TEST_F(FilmstripAlbum, DeletesOnlyOnYesAndAlsoWhatCannotBeRead) {
     }
     EXPECT_THAT(PhotoAlbum_GetPhotos().notes, IsEmpty());
     EXPECT_THAT(PhotoAlbum_GetPhotos().thumbnails, IsEmpty());
-    for (const auto* button : {"deletePhoto", "enlargePhoto", "minimisePhoto", "nextPage", "nextPhoto", "previousPhoto"})
+    for (const auto* button :
+         {"deletePhoto", "enlargePhoto", "minimisePhoto", "nextPage", "nextPhoto", "previousPhoto"})
         press(button);
     EXPECT_FALSE(pilot->alert());
     EXPECT_TRUE(isShown("hud/home"));

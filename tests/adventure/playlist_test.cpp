@@ -52,9 +52,9 @@ TEST_F(Playlist, AHandlerMayHoldItBackOrDestroyIt) {
     music->play("b", {.onComplete = [](const auto&) { return true; }});
     EXPECT_EQ(listen(2), "b-");
     music->play("b", {.onComplete = [this](const auto&) {
-                          music.reset();
-                          return false;
-                      }});
+                    music.reset();
+                    return false;
+                }});
     EXPECT_EQ(listen(2), "b-");
 }
 

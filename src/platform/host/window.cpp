@@ -22,8 +22,8 @@ bool isSet(const char* variable) {
 } // namespace
 
 Window::Window(const Options& options)
-    : settings{.isFullscreen = options.fullscreen}, isHeadless_(options.headless),
-      pixels_{1.0 * options.width, 1.0 * options.height} {
+    : settings{.isFullscreen = options.fullscreen},
+      isHeadless_(options.headless), pixels_{1.0 * options.width, 1.0 * options.height} {
     if (!isHeadless_)
         open();
 }

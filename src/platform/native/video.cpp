@@ -65,12 +65,14 @@ void VideoObject::load(const FilePath& file) {
 void VideoObject::open(const FilePath& file) {
     const auto bytes = files::read(file);
     if (!bytes) {
-        onVideo.dispatch({VideoEvent::Phase::Error, missingFileError, "The video " + file.name + " could not be read."});
+        onVideo.dispatch(
+            {VideoEvent::Phase::Error, missingFileError, "The video " + file.name + " could not be read."});
         return;
     }
     auto playback = std::make_unique<Playback>(OggStreams::split(*bytes));
     if (!playback->pictures.isValid()) {
-        onVideo.dispatch({VideoEvent::Phase::Error, badFormatError, "The file " + file.name + " is not a Theora video."});
+        onVideo.dispatch(
+            {VideoEvent::Phase::Error, badFormatError, "The file " + file.name + " is not a Theora video."});
         return;
     }
     const Size size = playback->pictures.size();

@@ -17,7 +17,6 @@ public:
     /// Takes over a touch from a control inside, once it has become a vertical drag. True when it did.
     static bool takeOver(const DisplayObject& control, const TouchEvent& touch);
 
-
     /// Has its origin at the top left of what scrolls.
     const GroupHandle& content() const { return content_; }
     void setContentHeight(double height);

@@ -231,13 +231,12 @@ void Photo::deletePhoto() {
         removeFiles();
         listeners_.onDelete(*this);
     };
-    transition::to(handle(), {.time = settings_.deletionSpeed,
-                              .y = display::contentSize().height,
-                              .alpha = 0,
-                              .onComplete = [this, finish] {
-                                  print_->removeSelf();
-                                  own(photoPictures::whenFilesAreFree(finish));
-                              }});
+    transition::to(
+        handle(),
+        {.time = settings_.deletionSpeed, .y = display::contentSize().height, .alpha = 0, .onComplete = [this, finish] {
+             print_->removeSelf();
+             own(photoPictures::whenFilesAreFree(finish));
+         }});
 }
 
 void Photo::removeFiles() {
@@ -266,7 +265,8 @@ void Photo::exportPhoto() {
         for (const auto& [button, visual] : buttons_)
             studio.hide(visual);
         if (!display::saveToPhotoLibrary(handle(), {.pixelsPerUnit = photoPictures::sharpness / xScale}))
-            System_ShowAlert("Photos_NotSavedAlert_Title", "Sharing_PhotoNotShared_Disk", {"Sharing_CantShareAlert_OK"});
+            System_ShowAlert("Photos_NotSavedAlert_Title", "Sharing_PhotoNotShared_Disk",
+                             {"Sharing_CantShareAlert_OK"});
     }
     rotation = lean;
 }

@@ -21,7 +21,21 @@ public:
         std::function<void(Photo&)> onDelete;
     };
 
-    enum class Button { Delete, Edit, Popout, Clear, Export, Close, HeaderClear, Palette, Brush, Focus, Resize, Rotate, Move };
+    enum class Button {
+        Delete,
+        Edit,
+        Popout,
+        Clear,
+        Export,
+        Close,
+        HeaderClear,
+        Palette,
+        Brush,
+        Focus,
+        Resize,
+        Rotate,
+        Move
+    };
 
     Photo() = default;
     Photo(Photograph photograph, int index, DeckSettings settings, Listeners listeners = {});
@@ -44,7 +58,9 @@ public:
     void setDarkness(double darkness);
     void setAsPrimary(bool primary);
     bool isPrimary() const { return isPrimary_; }
-    bool isMaximised() const { return state_ == State::Growing || state_ == State::Maximised || state_ == State::Shrinking; }
+    bool isMaximised() const {
+        return state_ == State::Growing || state_ == State::Maximised || state_ == State::Shrinking;
+    }
 
     void maximise();
     void minimise();

@@ -58,9 +58,10 @@ void Filmstrip::enlargePhoto(bool atOnce) {
         currentPhoto_->setPosition(centre);
         return showEnlargedButtons(true);
     }
-    animate(currentPhoto_, {.time = enlargeTime, .x = centre.x, .y = centre.y, .xScale = 1, .yScale = 1, .onComplete = [this] {
-                                showEnlargedButtons(true);
-                            }});
+    animate(currentPhoto_,
+            {.time = enlargeTime, .x = centre.x, .y = centre.y, .xScale = 1, .yScale = 1, .onComplete = [this] {
+                 showEnlargedButtons(true);
+             }});
 }
 
 void Filmstrip::showEnlargedButtons(bool visible) const {

@@ -33,7 +33,8 @@ void Filmstrip::onLoad() {
     scene.show();
     scene.getVisual()->toFront();
 
-    for (const auto& [name, side] : {std::pair{"clearEnlargedPhoto", Edge::Left}, {"closeEnlargedPhoto", Edge::Right}}) {
+    for (const auto& [name, side] :
+         {std::pair{"clearEnlargedPhoto", Edge::Left}, {"closeEnlargedPhoto", Edge::Right}}) {
         scene.moveElementToScreenEdge(name, side, 5);
         scene.moveElementToScreenEdge(name, Edge::Top, 5);
     }

@@ -39,7 +39,8 @@ void AnimalBox::enter(const Value& number) {
         leaveAfter(750, "bedroomAnimalBoxOpen");
     } else if (entered_.entries().size() == code.json().size()) {
         entered_.clear();
-        scene.newTimer(500, [this] { refuse(); }, 1, "incorrect");
+        scene.newTimer(
+            500, [this] { refuse(); }, 1, "incorrect");
     }
 }
 

@@ -74,7 +74,8 @@ PictureTrack::PictureTrack(OggPackets packets) : packets_(std::move(packets)) {
     th_comment_init(&comment);
     th_setup_info* setup = nullptr;
     const auto read = [&](ogg_packet* packet) { return th_decode_headerin(&info_, &comment, &setup, packet); };
-    if (readHeaders(packets_, read) && !packets_.empty() && std::max(info_.frame_width, info_.frame_height) <= largestSide)
+    if (readHeaders(packets_, read) && !packets_.empty() &&
+        std::max(info_.frame_width, info_.frame_height) <= largestSide)
         decoder_ = th_decode_alloc(&info_, setup);
     th_setup_free(setup);
     th_comment_clear(&comment);
@@ -149,7 +150,8 @@ std::vector<std::int16_t> SoundTrack::decodeNext() {
     std::vector<std::int16_t> samples;
     for (int i = 0; i < count; ++i) {
         for (int channel = 0; channel < channels(); ++channel)
-            samples.push_back(static_cast<std::int16_t>(std::lround(std::clamp(planes[channel][i], -1.F, 1.F) * 32767)));
+            samples.push_back(
+                static_cast<std::int16_t>(std::lround(std::clamp(planes[channel][i], -1.F, 1.F) * 32767)));
     }
     vorbis_synthesis_read(&state_, count);
     return samples;
