@@ -85,6 +85,7 @@ TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
         const auto read = readDiary(*this);
         EXPECT_EQ(std::set(read.begin(), read.end()).size(), 6) << width;
         EXPECT_THAT(read, Not(Contains("")));
+        EXPECT_EQ(std::ranges::count_if(Game_GetCurrentScene()->getElements("letter"), &Element::isVisible), 1);
         drag("glassPlate", {200, 900});
         EXPECT_EQ(element("glassPlate").getPosition(), (Point{200, display::contentSize().height}));
     }

@@ -63,6 +63,7 @@ void Diary::onActivate() {
     const Point start = element("glassPlate").getPosition();
     const Value stored = isPlaced ? flag("glassPlatePosition", computer) : Value();
     restPlateAt({stored["x"].valueOr(start.x), stored["y"].valueOr(start.y)});
+    showLettersUnderPlate();
     NearTelevision::onActivate();
 }
 
@@ -74,6 +75,7 @@ void Diary::onElementTouch(Element& touched, const TouchEvent& touch) {
         readSymbolAt(touched.getPosition());
         restPlateAt(touched.getPosition());
     }
+    showLettersUnderPlate();
 }
 
 ItemUse Diary::onItemUse(Element&, const Item& item) {
@@ -82,6 +84,12 @@ ItemUse Diary::onItemUse(Element&, const Item& item) {
     leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
     show("glassPlate");
     return true;
+}
+
+void Diary::showLettersUnderPlate() const {
+    const Element& plate = element("glassPlate");
+    for (Element* letter : elements("letter"))
+        letter->setVisible(plate.isVisible() && plate.getBounds().contains(letter->getPosition()));
 }
 
 void Diary::readSymbolAt(Point position) const {

@@ -32,6 +32,7 @@ public:
     ItemUse onItemUse(Element&, const Item& item) override;
 
 private:
+    void showLettersUnderPlate() const;
     void readSymbolAt(Point position) const;
     void restPlateAt(Point position) const;
 };
