@@ -142,13 +142,14 @@ public:
 private:
     void choose(const std::string& id) {
         Language_SetCurrent(id);
+        // The screens before the next slot is loaded read the file, so a new player's choice goes there too.
+        Utils::writeFile("language", id);
         if (isFirstRun_)
             return startGame();
         updateLanguageHighlight();
         retranslate(*Game_GetCurrentScene());
         retranslate(scene);
         Scene_GetElement("titleText").as<Label>().setText("FrontEnd_LanguageSelectionTitle");
-        Utils::writeFile("language", id);
     }
 
     void updateLanguageHighlight() {
