@@ -296,6 +296,17 @@ TEST_F(FrontEnd, TheSaveSelectionShowsPlayedSlotsAndLoadsTheChosenOne) {
     EXPECT_EQ(sceneName(), "cellar");
 }
 
+TEST_F(FrontEnd, ASlotNeverPlayedKeepsThePlayersLanguage) {
+    withoutPacks();
+    startAt("saveSelection");
+    Language_SetCurrent("de");
+    tap("slot", 6);
+    press("load");
+    EXPECT_EQ(Game_GetSaveSlotIndex(), 6);
+    EXPECT_EQ(text("options"), "Optionen");
+    EXPECT_EQ(Utils::readFile("language"), "de");
+}
+
 TEST_F(FrontEnd, AFailedTransferSaysSoAndChangesNoSlot) {
     std::optional<FakeSite> site(std::in_place,
                                  [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
