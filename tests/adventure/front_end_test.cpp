@@ -465,6 +465,23 @@ TEST_F(FrontEnd, NeitherAPaneNorTheHudIsLeftOverTheNextScreen) {
     EXPECT_THAT(panes(), IsEmpty());
 }
 
+TEST_F(FrontEnd, TheBackKeyThatClosesAPopUpOverAPaneLeavesTheOptionsOpen) {
+    SaveServer server;
+    connectTo(server.port());
+    launchSampler();
+    play("cellar");
+    Game_ShowSettings();
+    settle();
+    press("options/saveSelection");
+    press("import");
+    key("back");
+    EXPECT_EQ(sceneName(), "options");
+    EXPECT_THAT(panes(), ElementsAre("saveSelection"));
+    key("back");
+    waitForGame();
+    EXPECT_EQ(sceneName(), "cellar");
+}
+
 TEST_F(FrontEnd, EitherResetAsksFirstAndErasesTheWholeSlot) {
     for (const auto& [origin, button, then] :
          {std::tuple{"packSelection", "resetGame", "packSelection"}, {"hints", "resetBranch", "options"}}) {
