@@ -6,8 +6,10 @@ namespace game {
 namespace {
 
 constexpr const char* notes = "bathroomNotes";
-constexpr double blinkPhase = 250;
-constexpr double clueTime = 5000;
+// Long enough for a photograph to catch the bulbs lit, and for a player to count them more than once.
+constexpr double blinkOn = 750;
+constexpr double blinkCycle = 1000;
+constexpr int cluePhases = 10;
 
 } // namespace
 
@@ -98,23 +100,20 @@ void Bathroom::showStandingLights(const std::string& variant) const {
 void Bathroom::runClue() {
     setFlag("lightEnabled", true, notes);
     show("redLight" + curtainVariant());
-    blinking_ = true;
-    blink();
-    after(clueTime, [this] {
-        blinking_ = false;
-        setFlag("lightEnabled", false, notes);
-        hideLights("redLight");
-        after(2 * blinkPhase, [this] { hideLights("yellowLights"); });
-    });
+    blink(cluePhases);
 }
 
-void Bathroom::blink() {
+void Bathroom::blink(int phasesLeft) {
     show("yellowLights" + curtainVariant());
     Audio_PlaySound("lightBeep");
-    if (!blinking_)
+    after(blinkOn, [this] { hideLights("yellowLights"); });
+    if (phasesLeft > 0) {
+        after(blinkCycle, [this, phasesLeft] { blink(phasesLeft - 1); });
         return;
-    after(blinkPhase, [this] { hideLights("yellowLights"); });
-    after(2 * blinkPhase, [this] { blink(); });
+    }
+    // The red bulb goes out with the last blink, which is no shorter than the others.
+    setFlag("lightEnabled", false, notes);
+    hideLights("redLight");
 }
 
 void BathroomNotes::onActivate() {
