@@ -71,6 +71,15 @@ TEST_F(BathroomTest, OneKeyTooManyIsRefusedAndKeysStayDownBetweenVisits) {
     EXPECT_EQ(sceneName(), "bathroom");
 }
 
+TEST_F(BathroomTest, TheUnlitLampOfTheKeysAnswersATap) {
+    play("bathroomNotes");
+    tap("lamp");
+    EXPECT_EQ(message(), Language_GetString("Description_Bathroom_Lamp"));
+    EXPECT_FALSE(isShown("light"));
+    for (int key = 1; key <= 8; ++key)
+        EXPECT_FALSE(isDown(key));
+}
+
 TEST_F(BathroomTest, TheBulbsBlinkSlowlyForTenSecondsEachTimeTheTuneIsPlayed) {
     play("bathroom");
     for (int round = 0; round < 2; ++round) {

@@ -103,10 +103,11 @@ def book(s, room):
 def piano(s, room):
     piano = room.piano
     s.also_known_as("bedroomPianoKeys")
-    s.camera(piano.point(-0.2, -2.0, 1.42), piano.point(0, -0.35, 1.06), 36)
+    s.camera(piano.point(-0.02, -2.0, 1.42), piano.point(0.1, -0.35, 1.19), 29)
     s.look(effort=0.75)
     s.background()
-    s.remarks("Bedroom", keys=piano.keys, metronome=piano.metronome, lamp=piano.lamp)
+    s.remarks("Bedroom", keys=piano.keys, metronome=piano.metronome, lamp=piano.lamp, mug=piano.mug,
+              books=piano.books, marks=room.marks, apple=room.apple)
     for candle in piano.candles:
         s.remarks("Bedroom", candle=candle)
     s.touch("music", piano.music, scene="bedroomPianoPoster")
