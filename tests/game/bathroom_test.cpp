@@ -91,13 +91,12 @@ TEST_F(BathroomTest, TheBulbsBlinkSlowlyForTenSecondsEachTimeTheTuneIsPlayed) {
         EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "a photograph has time to catch them";
         pilot->wait(200);
         EXPECT_THAT(lights(), ElementsAre("redLight"));
-        pilot->wait(9000);
-        EXPECT_THAT(lights(), ElementsAre("redLight"));
-        pilot->wait(400);
-        EXPECT_THAT(lights(), ElementsAre("yellowLights")) << "the last blink outlasts the red bulb";
-        EXPECT_FALSE(Game_GetFlag("bathroomNotes-lightEnabled"));
-        pilot->wait(600);
+        pilot->wait(8400);
+        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "the red bulb waits for the last blink";
+        EXPECT_TRUE(Game_GetFlag("bathroomNotes-lightEnabled"));
+        pilot->wait(700);
         EXPECT_THAT(lights(), IsEmpty());
+        EXPECT_FALSE(Game_GetFlag("bathroomNotes-lightEnabled"));
     }
 }
 

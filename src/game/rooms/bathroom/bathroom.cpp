@@ -9,7 +9,7 @@ constexpr const char* notes = "bathroomNotes";
 // Long enough for a photograph to catch the bulbs lit, and for a player to count them more than once.
 constexpr double blinkOn = 750;
 constexpr double blinkCycle = 1000;
-constexpr int cluePhases = 10;
+constexpr int blinks = 10;
 
 } // namespace
 
@@ -100,20 +100,22 @@ void Bathroom::showStandingLights(const std::string& variant) const {
 void Bathroom::runClue() {
     setFlag("lightEnabled", true, notes);
     show("redLight" + curtainVariant());
-    blink(cluePhases);
+    blink(blinks);
 }
 
-void Bathroom::blink(int phasesLeft) {
+void Bathroom::blink(int remaining) {
     show("yellowLights" + curtainVariant());
     Audio_PlaySound("lightBeep");
-    after(blinkOn, [this] { hideLights("yellowLights"); });
-    if (phasesLeft > 0) {
-        after(blinkCycle, [this, phasesLeft] { blink(phasesLeft - 1); });
-        return;
-    }
-    // The red bulb goes out with the last blink, which is no shorter than the others.
-    setFlag("lightEnabled", false, notes);
-    hideLights("redLight");
+    after(blinkOn, [this, remaining] {
+        hideLights("yellowLights");
+        // The red bulb stays with the last of them, so that whatever is seen lit can be read from it.
+        if (remaining == 1) {
+            setFlag("lightEnabled", false, notes);
+            hideLights("redLight");
+        }
+    });
+    if (remaining > 1)
+        after(blinkCycle, [this, remaining] { blink(remaining - 1); });
 }
 
 void BathroomNotes::onActivate() {
