@@ -32,7 +32,8 @@ SHAPE_EQUATIONS = [
 SAYING = {"en": "Patience Is Planting Pears In November", "de": "Beharrlichkeit Lässt Unsere Mühe Erblühen"}
 PASSWORDS = {language: "".join(word[0] for word in saying.split()) for language, saying in SAYING.items()}
 
-# Row lock: the beads on the left of each abacus row, from the top. Lock values v and v + 6 show the same picture.
+# Row lock: the beads on the left of each abacus row, from the top. A row of value v lights 5 - v squares at its left
+# end (squares count from the right), and v + 6 shows the same picture.
 ABACUS = [2, 5, 1, 0, 4]
 
 # Bathroom keys: eight white keys, middle C to the C above. The tune is in key numbers; every key it uses must be down.
@@ -181,7 +182,7 @@ SCENE_DATA = {
     "stairsRadBoxCO2": {**_CO2_PANEL, "requiredValues": CO2},
     "stairsRadBoxO2": {**_O2_PANEL, "requiredValues": O2},
     "stairsRadBoxRad": {**_RADIATION_PANEL, "requiredValues": RADIATION},
-    "corridor1BedroomLock": {"requiredSequence": [[beads, beads + 6] for beads in ABACUS]},
+    "corridor1BedroomLock": {"requiredSequence": [[5 - beads, 11 - beads] for beads in ABACUS]},
     "corridor1Bookcase": {
         "requiredSequence": _places(BOOK_WORDS["en"], BOOK_LETTERS),
         "requiredSequenceDE": _places(BOOK_WORDS["de"], BOOK_LETTERS),
