@@ -113,6 +113,12 @@ TEST_F(RightWingTest, AShapeWithABadStoredSlotTakesAFreeSocket) {
     EXPECT_EQ(slotOf("square"), 11);
 }
 
+TEST_F(RightWingTest, ThePapersOnTheBenchAnswerATap) {
+    play("corridor2Right");
+    tap("papers");
+    EXPECT_EQ(message(), Language_GetString("Description_RightWing_Papers"));
+}
+
 TEST_F(RightWingTest, TheGaugeFitsOnlyTheTankAndIsKept) {
     play("corridor2Right", {}, {"pressureGauge"});
     useItem("pressureGauge", "crate");
