@@ -174,6 +174,13 @@ TEST_F(Corridor2Test, ADragTakesASliderAlongItsGrooveAsFarAsTheFingerGoes) {
     waitUntil([&] { return sceneName() == "corridor2HatchDoor"; }, 2000);
 }
 
+TEST_F(Corridor2Test, TheMugOnThePipeRoomBenchAnswersATapThoughTheAbacusIsBehindIt) {
+    play("corridor2MidPipeRoom");
+    tap("mug");
+    EXPECT_EQ(message(), Language_GetString("Description_PipeRoom_Mug"));
+    EXPECT_EQ(sceneName(), "corridor2MidPipeRoom");
+}
+
 TEST_F(Corridor2Test, BeadsSlideAndStayWhereTheyWereLeft) {
     play("corridor2MidPipeRoomAbacus", {{"corridor2MidPipeRoomAbacus-row1Value", 6}});
     EXPECT_EQ(pattern("bead", 10), "1100000111");
