@@ -132,13 +132,14 @@ def _skin(base, blush, seed):
 def apple(at, radius, turn=0, withered=0.0):
     def shape(u, v):
         around, down = u * 2 * math.pi, (1 - v) * math.pi
-        wrinkles = withered * (math.sin(around * 9 + 3 * math.sin(down * 5))
-                               + math.sin(down * 17 + 2 * math.sin(around * 4)))
+        # Fine puckers, fading towards the stem and the eye, so that the shape stays an apple's.
+        wrinkles = withered * math.sin(down) * (math.sin(around * 13 + 3 * math.sin(down * 6))
+                                                + 0.6 * math.sin(down * 23 + 2 * math.sin(around * 5)))
         reach = radius * (1 + wrinkles) * math.sin(down) * (1 + 0.1 * math.cos(down))
         dimples = 0.42 * math.exp(-down ** 2 * 7) - 0.25 * math.exp(-(math.pi - down) ** 2 * 9)
         return reach * math.cos(around), reach * math.sin(around), radius * (0.98 * math.cos(down) - dimples)
 
-    skin = _skin("#6a4a22", "#3f2414", 2) if withered else _skin("#d9b23c", "#b3201a", 1)
+    skin = _skin("#8f6a38", "#6a2618", 2) if withered else _skin("#d9b23c", "#b3201a", 1)
     with group(at, turn) as whole:
         surface(shape, m.printed(skin, 0.6 if withered else 0.27), steps=(64, 40))
         tube([(0, 0, radius * 0.5), (0, 0, radius), (radius * 0.2, 0, radius * 1.25)], 0.0017, m.matt("brown"), 0.01, 6)
@@ -152,8 +153,9 @@ def fruit_bowl(at):
               m.plastic("#3f7580", 0.18), bevel=0.02, sides=64)
         ring((0, 0, 0.075), 0.1615, 0.0045, m.plastic("cream"))
         with group() as bowl.withered:
+            # Stems up, give or take, so that each shows its apple's outline.
             for index, (x, y) in enumerate(circle(0.078, sides=6)):
-                apple((x, y, 0.06), 0.032, (index * 50, 30, index * 80), 0.035)
+                apple((x, y, 0.058), 0.034, (12 - index % 3 * 10, index * 7 - 18, index * 60), 0.04)
         with apple((0, -0.01, 0.1), 0.047, (-24, 0, 0)) as bowl.apple:
             ball((0.026, 0, 0.056), 0.022, m.plastic("green", 0.4), (1, 0.45, 0.06), (20, -15, 0))
             bowl.label = sheet((0, -0.0478, 0.003), 0.02, clue(kitchen.apple_label))
