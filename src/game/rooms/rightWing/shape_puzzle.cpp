@@ -45,9 +45,10 @@ void ShapePuzzle::onActivate() {
 }
 
 void ShapePuzzle::onElementPress(Element& pressed) {
-    if (flag("puzzleComplete") || isMoving_)
+    // A second finger waits until the dragged piece is let go.
+    if (flag("puzzleComplete") || isMoving_ || dragged_)
         return;
-    if (pressed.is("piece") && !dragged_)
+    if (pressed.is("piece"))
         selectPiece(pressed);
     else if (pressed.is("slot") && selected_)
         pressSlot(pressed.field("index").valueOr(1));
