@@ -89,6 +89,16 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     EXPECT_EQ(Inventory_GetItems().size(), 1);
 }
 
+TEST_F(ComputerTest, TheDeskTellsItsJokeOnceAfterALogInAndTheThirdLock) {
+    for (const auto& [hasLoggedIn, hasHeardOfLock3, tells] :
+         {std::tuple{true, false, false}, {false, true, false}, {true, true, true}, {true, true, false}}) {
+        play("mainRoomComputer", {{"mainRoomComputer-loggedInSuccessfully", hasLoggedIn},
+                                  {"stairsDoor-lock3MessageSeen", hasHeardOfLock3}});
+        EXPECT_EQ(isShown("hud/blackBar"), tells);
+        EXPECT_EQ(bool(Scene_GetFlag("computerJokeHeard", "mainRoom")), hasLoggedIn && hasHeardOfLock3);
+    }
+}
+
 TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
     for (const int width : {960, 1560}) {
         launch(modules(), {.width = width});
