@@ -103,13 +103,14 @@ std::vector<std::string> Font::wrap(std::string_view text, double maxWidth) cons
 }
 
 std::vector<std::string> Font::wrapEvenly(std::string_view text, double maxWidth) const {
-    // A tenth of a unit is finer than any difference that a reader would see.
-    constexpr double precision = 0.1;
+    // A quarter of a unit is finer than any difference that a reader would see.
+    constexpr double precision = 0.25;
     std::vector<std::string> lines;
     for (const std::string& paragraph : printableParagraphs(text)) {
         const std::size_t count = countLines(*this, paragraph, maxWidth);
-        // No narrower than its longest word, which would be cut.
-        double narrow = 0;
+        // No narrower than its longest word, which would be cut, nor than its words shared out evenly.
+        const double breaks = static_cast<double>(count - 1) * width(" ");
+        double narrow = (width(paragraph) - breaks) / static_cast<double>(count);
         for (const std::string& word : strings::split(paragraph, " "))
             narrow = std::max(narrow, width(word));
         double wide = maxWidth;
