@@ -138,6 +138,19 @@ def kettle(at, turn=0):
     return whole
 
 
+def spoons(at):
+    """Wooden spoons in a stoneware crock."""
+    with group(at) as crock:
+        lathe(ORIGIN, [(0, 0), (0.05, 0), (0.056, 0.03), (0.052, 0.12), (0.055, 0.13), (0.047, 0.13), (0.045, 0.01),
+                       (0, 0.01)], m.enamel("#b49a6a", 0.55), bevel=0.004)
+        for angle, lean, reach in ((20, 10, 0.3), (110, 14, 0.27), (200, 8, 0.33), (290, 16, 0.25)):
+            tip = (math.sin(math.radians(lean)) * reach * math.cos(math.radians(angle)),
+                   math.sin(math.radians(lean)) * reach * math.sin(math.radians(angle)), reach)
+            rod((0, 0, 0.015), tip, 0.006, m.wood("#b88a55", 0.6))
+            ball(tip, 0.022, m.wood("#b88a55", 0.6), (1, 0.35, 1.4), (0, lean, angle))
+    return crock
+
+
 def pans(at):
     """On a rail."""
     with group(at) as whole:
