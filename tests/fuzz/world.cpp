@@ -16,10 +16,16 @@ fs::path makeFolder() {
     return pattern;
 }
 
+fs::path madeDirectory(const fs::path& path) {
+    fs::create_directories(path);
+    return path;
+}
+
 } // namespace
 
 World::World()
-    : folder(makeFolder()), application({.data = data, .width = 569, .height = 320, .seed = 1, .headless = true}) {}
+    : folder(makeFolder()), data(madeDirectory(folder / "home/data")),
+      application({.data = data, .width = 569, .height = 320, .seed = 1, .headless = true}) {}
 
 World::~World() {
     std::error_code leftBehind;
@@ -32,8 +38,12 @@ void World::clear() const {
 }
 
 void World::expectNothingOutside() const {
-    for (const auto& entry : fs::directory_iterator(folder))
-        expect(entry.path() == data, "a file outside the data directory: " + entry.path().string());
+    for (const fs::path& parent : {folder, data.parent_path()}) {
+        for (const auto& entry : fs::directory_iterator(parent)) {
+            const bool isOnTheWay = data.string().starts_with(entry.path().string() + "/");
+            expect(isOnTheWay, "a file outside the data directory: " + entry.path().string());
+        }
+    }
 }
 
 void expect(bool holds, std::string_view what) {

@@ -6,7 +6,7 @@
 
 namespace fuzz {
 
-/// The whole game, headless, on a data directory of its own in a folder that must hold nothing else.
+/// The whole game, headless, on a data directory of its own, two folders down in one that must hold nothing else.
 class World {
 public:
     World();
@@ -16,11 +16,11 @@ public:
 
     /// Empties the data directory, for the next input.
     void clear() const;
-    /// Ends the program if a file has appeared beside the data directory.
+    /// Ends the program if a file has appeared beside the data directory or the folder that holds it.
     void expectNothingOutside() const;
 
     const std::filesystem::path folder;
-    const std::filesystem::path data = folder / "data";
+    const std::filesystem::path data;
     game::Application application;
 };
 
