@@ -40,7 +40,7 @@ void World::clear() const {
 void World::expectNothingOutside() const {
     for (const fs::path& parent : {folder, data.parent_path()}) {
         for (const auto& entry : fs::directory_iterator(parent)) {
-            const bool isOnTheWay = data.string().starts_with(entry.path().string() + "/");
+            const bool isOnTheWay = (data.string() + "/").starts_with(entry.path().string() + "/");
             expect(isOnTheWay, "a file outside the data directory: " + entry.path().string());
         }
     }
