@@ -19,7 +19,7 @@ using namespace adventure::test;
 using namespace ::testing;
 namespace fs = std::filesystem;
 
-/// Ends the program, naming the round that repeats it, when no action has finished for that many seconds.
+/// Ends the program, naming the round that repeats it, when an action has not finished after that many seconds.
 class HangWatch {
 public:
     explicit HangWatch(std::chrono::seconds limit)
@@ -36,7 +36,7 @@ private:
         std::unique_lock lock(mutex_);
         for (long long seen = -1; !stop.stop_requested(); seen = actions_) {
             if (!woken_.wait_for(lock, stop, limit, [&] { return actions_ != seen; }) && !stop.stop_requested()) {
-                fmt::print(stderr, "hangs: no action has finished for {} s since {}\n", limit.count(), doing_);
+                fmt::print(stderr, "hangs: {} s without a new action, at {}\n", limit.count(), doing_);
                 std::abort();
             }
         }
@@ -115,6 +115,7 @@ protected:
     /// A fresh game on fresh data, which reaches the save server, with dice of the round's own.
     void startRound(const std::string& round, int number) {
         fmt::print(stderr, "MONKEY_SEED={} MONKEY_ONLY={}\n", seed, round);
+        watch_.note(fmt::format("the start of round {} of MONKEY_SEED={}", round, seed));
         game.reset();
         for (const auto& entry : fs::directory_iterator(data.path))
             fs::remove_all(entry);
