@@ -87,6 +87,9 @@ protected:
     }
 
     void act() {
+        // A player who has quit starts the game again.
+        if (host->hasExited())
+            return start();
         constexpr std::array keys{"back", "back", "deleteBack", "escape", "left", "right", "enter", "space"};
         constexpr std::array entries{"", "1", "4", "{99}", "\xff\xc3", "--------", "ABCDEFGHJK"};
         const int roll = below(100);
@@ -121,6 +124,11 @@ protected:
             fs::remove_all(entry);
         std::seed_seq ofRound{seed, number};
         dice_.seed(ofRound);
+        start();
+    }
+
+    /// The game on the data that is there, reaching the save server.
+    void start() {
         launch(modules(), {.width = 569, .height = 320, .seed = static_cast<int>(dice_() % 100'000)});
         auto& network = manager<adventure::managers::Network>().settings;
         network.saveServer = network.signupServer = server_.url();
@@ -139,8 +147,10 @@ protected:
             ++actions;
         }
         // A scene that never finishes loading is a hang as well.
-        settle();
-        host->exit();
+        if (!host->hasExited()) {
+            settle();
+            host->exit();
+        }
         ASSERT_THAT(files::list({"boxes", BaseDir::Documents}), Each(EndsWith(".box"))) << round;
     }
 
@@ -197,8 +207,12 @@ TEST_F(MonkeyTest, NothingAPlayerDoesInAnySceneOrScreenBreaksTheGameOrItsSave) {
             return;
         SCOPED_TRACE(fmt::format("MONKEY_SEED={} MONKEY_ONLY={}", seed, name));
         startRound(name, number);
-        enter();
-        playRound(name);
+        try {
+            enter();
+            playRound(name);
+        } catch (const std::runtime_error& stuck) {
+            ADD_FAILURE() << stuck.what();
+        }
     };
     const auto openScreen = [this](const std::string& screen) {
         game->scenes.finishLoading();
