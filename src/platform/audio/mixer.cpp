@@ -9,8 +9,6 @@
 namespace platform::audio {
 namespace {
 
-/// Frames are not whole milliseconds, and their sum falls just short of a round time.
-constexpr double rounding = 1e-6;
 constexpr double silenceBeforeRest = 3000;
 
 } // namespace
@@ -133,13 +131,13 @@ void Mixer::advance(int number, double delta) {
     play->envelope.advance(delta);
     if (!play->isPaused) {
         const double duration = play->sound->duration();
-        for (play->position += delta; play->position >= duration - rounding; play->position -= duration) {
+        for (play->position += delta; play->position >= duration - frameRounding; play->position -= duration) {
             if (play->loops == 0)
                 return finish(number, true);
             play->loops -= play->loops > 0;
         }
     }
-    if (play->stopsIn && (*play->stopsIn -= delta) <= rounding)
+    if (play->stopsIn && (*play->stopsIn -= delta) <= frameRounding)
         finish(number, false);
 }
 
