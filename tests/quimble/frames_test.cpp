@@ -1,5 +1,6 @@
 #include "framework_test.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/files/files.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics.hpp"
 #include "quimble/shaker.hpp"
@@ -149,6 +150,16 @@ TEST_F(Frames, OnlyAnObjectWithAVisualCanBeRemoved) {
     EXPECT_GT(bare->age, 0);
     EXPECT_EQ(shown->age, 0);
     EXPECT_EQ(shown->getID(), "");
+}
+
+TEST_F(Frames, TheSimulatorTakesAScreenshotEverySecondFrameOfAHeldButton) {
+    for (const auto& [device, shots] : {std::pair{"macos", 0}, {"simulator", 2}}) {
+        restart(device);
+        core().input.registerButton("screenshot", {"f12"});
+        key("f12", KeyPhase::Down);
+        pilot->frames(6);
+        EXPECT_EQ(std::ssize(files::list({"", BaseDir::PhotoLibrary})), shots) << device;
+    }
 }
 
 TEST_F(Frames, TheRayFanFindsOtherBodiesBehindItsBearings) {
