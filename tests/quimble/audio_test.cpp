@@ -101,6 +101,18 @@ TEST_F(FrameworkAudio, APlaylistGoesRoundHoldsMusicAndStaysStopped) {
     EXPECT_EQ(changes, 2);
 }
 
+TEST_F(FrameworkAudio, ResumingSoundsGoesOnWithTheNextWhileThePausedOnePlaysOut) {
+    core().sound.add("a", tone("a.wav"));
+    core().sound.add("b", tone("b.wav"));
+    Playlist list({.tracks = {{"a"}, {"b"}}});
+    list.play();
+    list.pause();
+    pilot->wait(100);
+    list.resume();
+    EXPECT_THAT(playingSounds(), ::testing::UnorderedElementsAre("a", "b"));
+    EXPECT_EQ(list.getTrack(), 2);
+}
+
 TEST_F(FrameworkAudio, ARandomPlaylistNeverRepeatsAndAnEmptyOneDoesNothing) {
     Playlist list({});
     list.enableRandom();

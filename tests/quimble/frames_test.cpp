@@ -141,6 +141,26 @@ TEST_F(Frames, TimersStayFiledUntilTheyAreCancelled) {
     EXPECT_TRUE(timers.get(second.name));
 }
 
+TEST_F(Frames, AnObjectAddedDuringTheUpdatesWaitsForTheNextFrame) {
+    struct Parent : Thing {
+        void update(double dt) override {
+            Thing::update(dt);
+            if (!child)
+                (child = std::make_shared<Thing>())->init({});
+        }
+        std::shared_ptr<Thing> child;
+    };
+    const auto parent = std::make_shared<Parent>();
+    parent->init({});
+    pilot->frames(1);
+    EXPECT_EQ(parent->child->age, 0);
+    pilot->frames(1);
+    EXPECT_GT(parent->child->age, 0);
+    core().destroyAllGameObjects();
+    core().destroyAllGameObjects();
+    EXPECT_EQ(parent->getID() + parent->child->getID(), "");
+}
+
 TEST_F(Frames, OnlyAnObjectWithAVisualCanBeRemoved) {
     const auto bare = thing();
     const auto shown = thing(display::newGroup());
