@@ -32,7 +32,8 @@ SHAPE_EQUATIONS = [
 SAYING = {"en": "Patience Is Planting Pears In November", "de": "Beharrlichkeit Lässt Unsere Mühe Erblühen"}
 PASSWORDS = {language: "".join(word[0] for word in saying.split()) for language, saying in SAYING.items()}
 
-# Row lock: the beads on the left of each abacus row, from the top. Lock values v and v + 6 show the same picture.
+# Row lock: the beads on the left of each abacus row, from the top. A row of value v lights 5 - v squares at its left
+# end (squares count from the right), and v + 6 shows the same picture.
 ABACUS = [2, 5, 1, 0, 4]
 
 # Bathroom keys: eight white keys, middle C to the C above. The tune is in key numbers; every key it uses must be down.
@@ -138,9 +139,10 @@ PIPE_ENDS = {"A": 4, "B": 7, "C": 9, "D": 2, "E": 5, "F": 3}
 CO2 = [PIPE_ENDS[SCALES_READINGS["large"]], PIPE_ENDS[SCALES_READINGS["small"]]]
 # O2: gauge and panel are both marked 10 to 90, so position p reads 10 p.
 O2 = {"red": 7, "blue": 4}
-# Radiation: the figures in the kiosk's nine panes, and the (row, column) that the blueprint marks for dials I and II.
-KIOSK_FIGURES = ((4, 9, 2), (7, 1, 8), (3, 6, 5))
-BLUEPRINT_PANES = ((3, 1), (2, 3))
+# Radiation: the figures in the kiosk's eight panes, two by four so that they cannot pass for the keypad, and the
+# (row, column) that the blueprint marks for dials I and II.
+KIOSK_FIGURES = ((4, 9), (7, 8), (3, 6), (2, 5))
+BLUEPRINT_PANES = ((3, 1), (2, 2))
 RADIATION = [KIOSK_FIGURES[row - 1][column - 1] for row, column in BLUEPRINT_PANES]
 
 _CO2_PANEL = {"rotations": CO2_ROTATIONS, "initialValues": [1, 9]}
@@ -181,7 +183,7 @@ SCENE_DATA = {
     "stairsRadBoxCO2": {**_CO2_PANEL, "requiredValues": CO2},
     "stairsRadBoxO2": {**_O2_PANEL, "requiredValues": O2},
     "stairsRadBoxRad": {**_RADIATION_PANEL, "requiredValues": RADIATION},
-    "corridor1BedroomLock": {"requiredSequence": [[beads, beads + 6] for beads in ABACUS]},
+    "corridor1BedroomLock": {"requiredSequence": [[5 - beads, 11 - beads] for beads in ABACUS]},
     "corridor1Bookcase": {
         "requiredSequence": _places(BOOK_WORDS["en"], BOOK_LETTERS),
         "requiredSequenceDE": _places(BOOK_WORDS["de"], BOOK_LETTERS),
@@ -196,7 +198,7 @@ SCENE_DATA = {
     "corridor2HatchDoorPadlock": {"requiredSequence": PADLOCK, "slideTime": 250},
     "corridor2MidPipeRoomAbacus": {"initialValues": ABACUS},
     "corridor2LeftGlobeLock": {"letters": GLOBE_LETTERS, "requiredSequence": _places(GLOBE_WORD, GLOBE_LETTERS)},
-    "corridor2LeftShip": {"lightSequence": KEYPAD, "lightTime": 750},
+    "corridor2LeftShip": {"lightSequence": KEYPAD, "lightTime": 1000, "gapTime": 400, "pauseTime": 2500, "runs": 3},
     "corridor2RightShapePuzzle": {
         "slotValues": SHAPE_SLOT_VALUES,
         "initialPositions": SHAPE_START,

@@ -1,13 +1,10 @@
 #include "draw_frame.hpp"
 #include "game/modules.hpp"
+#include "running_program.hpp"
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
-#include <csignal>
-#include <fstream>
 #include <thread>
 
 namespace game {
@@ -41,42 +38,15 @@ void sceneChangeInTheGame(benchmark::State& state) {
     state.counters["p95_ms"] = times[times.size() * 95 / 100];
 }
 
-/// The real program in a window that nobody sees, mixing into a sound card that nobody hears.
-class RunningGame {
-public:
-    explicit RunningGame(const std::filesystem::path& data) {
-        const std::string program = programDirectory() / "hollowmere";
-        const std::array arguments{program.c_str(), "--data", data.c_str(), static_cast<const char*>(nullptr)};
-        const std::array environment{"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null",
-                                     static_cast<const char*>(nullptr)};
-        if (posix_spawn(&id_, program.c_str(), nullptr, nullptr, const_cast<char**>(arguments.data()),
-                        const_cast<char**>(environment.data())) != 0)
-            throw std::runtime_error("cannot start " + program);
-    }
-
-    ~RunningGame() {
-        kill(id_, SIGTERM);
-        waitpid(id_, nullptr, 0);
-    }
-
-    double processorSeconds() const {
-        clockid_t clock{};
-        timespec time{};
-        clock_getcpuclockid(id_, &clock);
-        clock_gettime(clock, &time);
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
-    }
-
-    double residentMegabytes() const {
-        double size = 0;
-        double resident = 0;
-        std::ifstream(fmt::format("/proc/{}/statm", id_)) >> size >> resident;
-        return resident * getpagesize() / 1e6;
-    }
-
-private:
-    pid_t id_ = 0;
-};
+// Frames of a scene that keeps moving by itself, each drawn to its last pixel. The budget is 16 ms.
+void movingFrames(benchmark::State& state, const std::string& scene, const Json& flags) {
+    GameSession session;
+    session.launch(modules());
+    session.play(scene, flags);
+    drawFrame(session);
+    for (auto _ : state)
+        drawFrame(session);
+}
 
 void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     GameSession session;
@@ -86,7 +56,7 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     Game_Save();
     Game_SaveLastSaveSlot();
 
-    const RunningGame running(session.data.path);
+    const bench::RunningProgram running("hollowmere-standing", {session.data.path});
     std::this_thread::sleep_for(10s);
     for (auto _ : state) {
         const double before = running.processorSeconds();
@@ -96,6 +66,16 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     }
 }
 
+// The first arrival in the main room has the walkie-talkie raised for a conversation.
+BENCHMARK_CAPTURE(movingFrames, raisedWalkieTalkie, "mainRoom", Json::object())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
+// The terminal types its start-up text through the tube's effect.
+BENCHMARK_CAPTURE(movingFrames, terminal, "mainRoomComputerScreen", Json::object())
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(300);
 BENCHMARK(sceneChangeInTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(standingInTheMainRoomWithTheRadioOn)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -29,28 +29,28 @@ def stock_list(language):
 
 
 def kiosk_figures(colour="#cfe8ff"):
-    """The light that the kiosk throws, on a clear ground, 420 by 600: its roof and nine panes with a figure in each."""
+    """The light that the kiosk throws, on a clear ground, 420 by 600: its roof and eight panes with a figure in each."""
     sheet = Sheet(420, 600)
     for blur, opacity in ((12, 0.5), (1.2, 0.95)):
         with sheet.pen(colour, CLEAN, opacity, blur) as pen:
             pen.path("M44 104 C84 14 336 14 376 104 Z")
             for row, figures in enumerate(answers.KIOSK_FIGURES):
                 for column, figure in enumerate(figures):
-                    x, y = 96 + column * 114, 196 + row * 150
-                    pen.box(x - 50, y - 68, 100, 136, width=6, corner=5)
-                    pen.text(figure, x, y, 112, SLAB)
+                    x, y = 136 + column * 148, 176 + row * 118
+                    pen.box(x - 64, y - 52, 128, 104, width=6, corner=5)
+                    pen.text(figure, x, y, 92, SLAB)
     return sheet.image()
 
 
 def _draw_kiosk_elevation(pen):
     pen.path("M96 130 C130 46 350 46 384 130 Z M84 548 L396 548 L396 566 L84 566 Z", width=4)
     pen.box(100, 130, 280, 418, width=4)
-    for row in range(1, 4):
-        for column in range(1, 4):
-            x, y = 66 + column * 87, 82 + row * 122
-            pen.box(x - 37, y - 54, 74, 108, width=2.5)
+    for row in range(1, 5):
+        for column in range(1, 3):
+            x, y = 100 + column * 93, 87 + row * 98
+            pen.box(x - 44, y - 42, 88, 84, width=2.5)
             if (row, column) in answers.BLUEPRINT_PANES:
-                pen.box(x - 37, y - 54, 74, 108)
+                pen.box(x - 44, y - 42, 88, 84)
                 with pen.erasing():
                     pen.text("I" * (answers.BLUEPRINT_PANES.index((row, column)) + 1), x, y, 66, SLAB)
     for points in ([(56, 330), (56, 70)], [(56, 330), (56, 564)]):

@@ -83,10 +83,10 @@ def alien(at=ORIGIN, turn=0):
 
 
 def phone_box(at=ORIGIN, turn=0, lit=False):
-    """A tin telephone kiosk, standing and facing the viewer, 8 square and 18 high, with nine panes a side."""
+    """A tin telephone kiosk, standing and facing the viewer, 8 square and 18 high, with eight panes a side."""
     red, panes = m.enamel("#c4301f", 0.35), m.glow("#8fc4ff", 3) if lit else m.plastic("#3a5668", 0.15)
-    openings = [rectangle(0.0145, 0.029, (column * 0.0185, 0.076 + row * 0.0335))
-                for row in (-1, 0, 1) for column in (-1, 0, 1)]
+    openings = [rectangle(0.021, 0.0215, (column * 0.0255, 0.076 + row * 0.0265))
+                for row in (-1.5, -0.5, 0.5, 1.5) for column in (-0.5, 0.5)]
     with group(at, turn) as whole:
         block(ORIGIN, (0.082, 0.082, 0.009), m.enamel("black"), 0.002)
         block((0, 0, 0.009), (0.067, 0.067, 0.125), panes, 0.001)

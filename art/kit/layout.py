@@ -63,6 +63,14 @@ HUD_CORNERS = [Rect(-240, -180, -200, -104), Rect(-240, 140, -200, 180),
                Rect(200, -180, 240, -104), Rect(200, 68, 240, 180)]
 
 
+def clear_of_corners(x, y, size=32, margin=8):
+    """The x of an arrow moved sideways towards the middle, as far as it must be to keep `margin` from the buttons."""
+    for corner in HUD_CORNERS:
+        if corner.grown(margin) & Rect.at(x, y, size, size):
+            x = corner.right + margin + size / 2 if x < 0 else corner.left - margin - size / 2
+    return x
+
+
 def touch_fault(area):
     """Why a player might not be able to press an area, if there is a reason."""
     if not SAFE.grown(-6) & Rect.at(area.x, area.y, 1, 1):

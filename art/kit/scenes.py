@@ -12,7 +12,8 @@ from answers import SCENE_DATA
 from paths import CONTENT, write_json
 from . import camera, darkroom, drawing, things
 from .camera import SENSOR, Camera
-from .layout import FRAME, NOWHERE, SAFE, SMALLEST_TOUCH, WIDTH, Rect, save_picture, touch_fault, with_suffix
+from .layout import (FRAME, NOWHERE, SAFE, SMALLEST_TOUCH, WIDTH, Rect, clear_of_corners, save_picture, touch_fault,
+                     with_suffix)
 
 Entry = namedtuple("Entry", "alias folder model shoot german")
 Quality = namedtuple("Quality", "scale samples")
@@ -124,7 +125,7 @@ class Scene:
             self.touch(name, [subject, *arrow], least=44, **fields)
             middle = self.area(subject) & SAFE
             x, y = middle.x, middle.y + middle.height * 0.24
-        x, y = (x, y) if at is None else self.place(at)
+        x, y = (clear_of_corners(x, y) if subject is not None else x, y) if at is None else self.place(at)
         at_side = subject is None and at is None and direction in ("left", "right")
         if subject is None:
             self.touch(name, Rect.at(x, y, 44, 44), **fields, **({"screenEdges": {direction: 0}} if at_side else {}))

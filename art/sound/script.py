@@ -47,8 +47,8 @@ CONVERSATIONS = {
               "Nur ein Tonband. Lassen Sie es laufen, ja? Ich höre ihn gern."),
     ],
     "babysitting": [
-        pim("There is a rota here for minding a child. Three names, all Penhale.",
-            "Hier hängt ein Plan fürs Kinderhüten. Drei Namen, alle Penhale."),
+        pim("Somebody minded a child in here. Lights out at nine, it says.",
+            "Hier hat jemand ein Kind gehütet. Licht aus um neun, steht da."),
         wenna("The engineers. By Christmas that child could weld, and cheat at cards.",
               "Die Ingenieure. Bis Weihnachten konnte das Kind schweißen und beim Kartenspiel mogeln."),
         pim("And how would you know?", "Und woher wissen Sie das?"),

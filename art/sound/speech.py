@@ -12,7 +12,7 @@ LOUDNESS = -17
 FILE_RATE = 32000
 
 # Spellings that lead the synthesisers to the right pronunciation.
-SAID_AS = {"1979": "nineteen seventy nine", "Hollowmere": "Hollow meer", "Penhale": "Pen hale", "rota": "roe tuh",
+SAID_AS = {"1979": "nineteen seventy nine", "Hollowmere": "Hollow meer", "Penhale": "Pen hale",
            "all-clear": "all clear", "read the": "reed the"}
 
 

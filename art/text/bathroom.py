@@ -15,6 +15,8 @@ _REMARKS = {
     "Duck": ("Aground.", "Auf Grund gelaufen."),
     "Badge": ("A duck. Each key has its note, and stays down until I press it again.",
               "Eine Ente. Jede Taste hat ihre Note und bleibt unten, bis ich sie wieder drücke."),
+    "Lamp": ("A bulb, and no switch for it. It must answer to the keys.",
+             "Eine Birne ohne Schalter. Sie hört wohl auf die Tasten."),
     "Word": ("The end of a word, and half a target. The beginning must be somewhere more secret.",
              "Das Ende eines Wortes und eine halbe Zielscheibe. Der Anfang steht wohl an einem geheimeren Ort."),
 }

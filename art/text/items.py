@@ -94,8 +94,8 @@ _ITEMS = {
         ("A plate of red glass.", "Eine Platte aus rotem Glas.")),
     "phoneBox": (
         ("Toy telephone box", "Spielzeug-Telefonzelle"),
-        ("Tin, with something scratched in each of its nine panes. It needs a strong lamp behind it.",
-         "Aus Blech. In jede der neun Scheiben ist etwas geritzt. Es fehlt eine starke Lampe dahinter."),
+        ("Tin, with something scratched in each of its eight panes. It needs a strong lamp behind it.",
+         "Aus Blech. In jede der acht Scheiben ist etwas geritzt. Es fehlt eine starke Lampe dahinter."),
         ("A very small telephone box.", "Eine sehr kleine Telefonzelle.")),
     "key": (
         ("Pantry key", "Speisekammerschlüssel"),

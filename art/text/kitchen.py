@@ -10,6 +10,11 @@ TEXTS = {
         "Apple jelly, apple butter, apple chutney. One jar of plum, for best.",
         "Apfelgelee, Apfelmus, Apfelchutney. Ein Glas Pflaume, für sonntags."),
     "Description_Kitchen_Pans": ("Scoured thin.", "Dünn gescheuert."),
+    "Description_Kitchen_Spoons": (
+        "Each spoon has initials burnt into it. Nobody here shares a spoon.",
+        "In jeden Löffel sind Initialen gebrannt. Hier teilt niemand einen Löffel."),
+    "Description_Kitchen_Cookbooks": (
+        "Every recipe in them starts with apples.", "Jedes Rezept darin fängt mit Äpfeln an."),
     "Description_Kitchen_Kettle": (
         "A kettle and no water. Now it is an emergency.", "Ein Kessel und kein Wasser. Jetzt ist es ein Notfall."),
     "Description_Kitchen_BlueNote": (

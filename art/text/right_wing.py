@@ -8,6 +8,17 @@ TEXTS = {
         "The air is still running. It smells faintly of grass.",
         "Die Lüftung läuft noch. Es riecht schwach nach Gras."),
     "Description_RightWing_Notice": ("I shall do what I can.", "Ich werde mich bemühen."),
+    "Description_RightWing_Papers": (
+        "Orders for air filters, in triplicate. Nobody ever signed for the delivery.",
+        "Bestellungen für Luftfilter, dreifach. Die Lieferung hat nie jemand quittiert."),
+    "Description_RightWing_Stores": (
+        "Air filters in the box and engine oil in the tin, both for the plant.",
+        "Luftfilter im Karton, Motoröl in der Dose. Beides für die Anlage."),
+    "Description_RightWing_Coat": (
+        "A warden's greatcoat, buttoned up with nobody in it.", "Ein Wachmantel, zugeknöpft, und niemand darin."),
+    "Description_RightWing_Bucket": (
+        "Empty. Something dripped in here once, and then thought better of it.",
+        "Leer. Hier hat es einmal hineingetropft und es sich dann anders überlegt."),
     "Description_RightWing_Spares": (
         "Spare bottles, still sealed. They got their air somewhere else.",
         "Ersatzflaschen, noch versiegelt. Ihre Luft hatten sie woanders her."),

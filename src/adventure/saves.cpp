@@ -75,6 +75,7 @@ void Saves::save(bool withoutPhoto) {
 void Saves::load(int index) {
     if (index < 0 || index > SaveSlot::playerSlots)
         return logWarning("there is no save slot {}", index);
+    const OptionalText spoken = Language_GetCurrent();
     current_.emplace(index).load();
     if (hasPhotoAlbum())
         PhotoAlbum_Load();
@@ -82,7 +83,9 @@ void Saves::load(int index) {
     if (index == 0) {
         chooseLanguage(Utils::readFile("language"));
     } else {
-        chooseLanguage(getFlag("game-currentLanguage").as<std::string>());
+        // A slot that has never been played goes on in the player's language, not in the game's first one.
+        const OptionalText own = getFlag("game-currentLanguage").as<std::string>();
+        chooseLanguage(own ? own : spoken);
         Utils::writeFile("language", Language_GetCurrent().value_or(""));
         Utils::writeFile("saveslot", std::to_string(index));
     }

@@ -296,6 +296,17 @@ TEST_F(FrontEnd, TheSaveSelectionShowsPlayedSlotsAndLoadsTheChosenOne) {
     EXPECT_EQ(sceneName(), "cellar");
 }
 
+TEST_F(FrontEnd, ASlotNeverPlayedKeepsThePlayersLanguage) {
+    withoutPacks();
+    startAt("saveSelection");
+    Language_SetCurrent("de");
+    tap("slot", 6);
+    press("load");
+    EXPECT_EQ(Game_GetSaveSlotIndex(), 6);
+    EXPECT_EQ(text("options"), "Optionen");
+    EXPECT_EQ(Utils::readFile("language"), "de");
+}
+
 TEST_F(FrontEnd, AFailedTransferSaysSoAndChangesNoSlot) {
     std::optional<FakeSite> site(std::in_place,
                                  [](const httplib::Request&, httplib::Response& reply) { reply.status = 404; });
@@ -452,6 +463,23 @@ TEST_F(FrontEnd, NeitherAPaneNorTheHudIsLeftOverTheNextScreen) {
     waitForGame();
     EXPECT_EQ(sceneName(), "cellar");
     EXPECT_THAT(panes(), IsEmpty());
+}
+
+TEST_F(FrontEnd, TheBackKeyThatClosesAPopUpOverAPaneLeavesTheOptionsOpen) {
+    SaveServer server;
+    connectTo(server.port());
+    launchSampler();
+    play("cellar");
+    Game_ShowSettings();
+    settle();
+    press("options/saveSelection");
+    press("import");
+    key("back");
+    EXPECT_EQ(sceneName(), "options");
+    EXPECT_THAT(panes(), ElementsAre("saveSelection"));
+    key("back");
+    waitForGame();
+    EXPECT_EQ(sceneName(), "cellar");
 }
 
 TEST_F(FrontEnd, EitherResetAsksFirstAndErasesTheWholeSlot) {

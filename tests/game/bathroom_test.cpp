@@ -71,19 +71,32 @@ TEST_F(BathroomTest, OneKeyTooManyIsRefusedAndKeysStayDownBetweenVisits) {
     EXPECT_EQ(sceneName(), "bathroom");
 }
 
-TEST_F(BathroomTest, TheBulbsBlinkForFiveSecondsEachTimeTheTuneIsPlayed) {
+TEST_F(BathroomTest, TheUnlitLampOfTheKeysAnswersATap) {
+    play("bathroomNotes");
+    tap("lamp");
+    EXPECT_EQ(message(), Language_GetString("Description_Bathroom_Lamp"));
+    EXPECT_FALSE(isShown("light"));
+    for (int key = 1; key <= 8; ++key)
+        EXPECT_FALSE(isDown(key));
+}
+
+TEST_F(BathroomTest, TheBulbsBlinkSlowlyForTenSecondsEachTimeTheTuneIsPlayed) {
     play("bathroom");
     for (int round = 0; round < 2; ++round) {
         goTo("bathroomNotes");
         solutions::solveBathroomKeys(*this);
         waitUntil([&] { return !lights().empty(); }, 1000);
         EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
-        pilot->wait(350);
+        pilot->wait(600);
+        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "a photograph has time to catch them";
+        pilot->wait(200);
         EXPECT_THAT(lights(), ElementsAre("redLight"));
-        pilot->wait(4500);
-        EXPECT_TRUE(isShown("redLight"));
-        pilot->wait(800);
+        pilot->wait(8400);
+        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "the red bulb waits for the last blink";
+        EXPECT_TRUE(Game_GetFlag("bathroomNotes-lightEnabled"));
+        pilot->wait(700);
         EXPECT_THAT(lights(), IsEmpty());
+        EXPECT_FALSE(Game_GetFlag("bathroomNotes-lightEnabled"));
     }
 }
 
@@ -100,8 +113,15 @@ TEST_F(BathroomTest, TheBulbsFollowTheCurtainAndStandStillAfterALookAtTheWall) {
     tap("wall");
     settle();
     pressHudButton("back");
-    pilot->wait(6000);
+    pilot->wait(11000);
     EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
+
+    tap("light");
+    settle();
+    solutions::solveBathroomKeys(*this);
+    waitUntil([&] { return isShown("yellowLights"); }, 1000);
+    pilot->wait(800);
+    EXPECT_THAT(lights(), ElementsAre("redLight")) << "the tune, played again, makes them blink again";
 }
 
 } // namespace

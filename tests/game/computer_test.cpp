@@ -34,6 +34,18 @@ protected:
         waitUntil([&] { return sceneName() == alias; }, 10'000);
     }
 
+    /// With three locks open, from the main menu: where the terminal hands over, and then the ending.
+    void solveTheLastLock(void (*solve)(GameSession&), const std::string& handedTo) {
+        Json flags = withDisk;
+        for (int lock = 1; lock < lockCount; ++lock)
+            flags[fmt::format("stairsDoor-lock{}Unlocked", lock)] = true;
+        play(terminal, flags);
+        solve(*this);
+        EXPECT_EQ(sceneName(), handedTo);
+        waitForScene("cutscene");
+        EXPECT_EQ(Scene_GetFlag("cutsceneToPlay", "cutscene"), "end");
+    }
+
     /// The text on the row in which the field stands, which must end where the field begins.
     std::string promptBefore(const std::string& field) {
         awaitPrompt(*this);
@@ -75,6 +87,16 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     play();
     EXPECT_TRUE(isShown("glassPlate") && isShown("disk"));
     EXPECT_EQ(Inventory_GetItems().size(), 1);
+}
+
+TEST_F(ComputerTest, TheDeskTellsItsJokeOnceAfterALogInAndTheThirdLock) {
+    for (const auto& [hasLoggedIn, hasHeardOfLock3, tells] :
+         {std::tuple{true, false, false}, {false, true, false}, {true, true, true}, {true, true, false}}) {
+        play("mainRoomComputer", {{"mainRoomComputer-loggedInSuccessfully", hasLoggedIn},
+                                  {"stairsDoor-lock3MessageSeen", hasHeardOfLock3}});
+        EXPECT_EQ(isShown("hud/blackBar"), tells);
+        EXPECT_EQ(bool(Scene_GetFlag("computerJokeHeard", "mainRoom")), hasLoggedIn && hasHeardOfLock3);
+    }
 }
 
 TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
@@ -209,6 +231,43 @@ TEST_F(ComputerTest, TheOverrideNeedsDiskAndCodeAndOpensOneLock) {
     pilot->wait(3000);
     EXPECT_THAT(screen(), says("Computer_Override_CodeRequired_Complete"));
     EXPECT_EQ(countOpenLocks(), 1);
+}
+
+TEST_F(ComputerTest, APressShowsThePageWholeAndTheNextVisitTypesItAgain) {
+    play(terminal, loggedIn);
+    pilot->wait(200);
+    tap("tube");
+    EXPECT_THAT(screen(), says("Computer_Menu_EnterOption"));
+    EXPECT_TRUE(Scene_GetFlag("currentScreen", "mainRoomComputer").isNull());
+
+    restart();
+    play(terminal);
+    pilot->wait(200);
+    EXPECT_THAT(screen(), says("Computer_Login_TodaysDate"));
+    EXPECT_THAT(screen(), Not(says("Computer_Menu_EnterOption")));
+}
+
+TEST_F(ComputerTest, TheLockStatusSaysOnlyWhatTheDoorHasShown) {
+    Json flags = loggedIn;
+    flags["stairsDoor-lock1Unlocked"] = true;
+    flags["stairsDoor-lock2JustUnlocked"] = true;
+    play(terminal, flags);
+    answer({"3"});
+    awaitPrompt(*this);
+    const auto status = [](int lock, const char* state) {
+        return HasSubstr(
+            fmt::format("{} #{}: {}", Language_Translate("Computer_Info_Lock"), lock, Language_Translate(state)));
+    };
+    EXPECT_THAT(screen(), status(1, "Computer_Info_Unlocked"));
+    EXPECT_THAT(screen(), status(2, "Computer_Info_Locked"));
+}
+
+TEST_F(ComputerTest, TheCodeForTheLastLockShowsTheDoorBeforeTheEnding) {
+    solveTheLastLock(solveOverride, "stairsDoor");
+}
+
+TEST_F(ComputerTest, TheDateForTheLastLockGoesStraightToTheEnding) {
+    solveTheLastLock(solveDate, "cutscene");
 }
 
 TEST_F(ComputerTest, AnOverrideThatIsLeftHalfTypedOpensItsLockOnTheNextVisit) {

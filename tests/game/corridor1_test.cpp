@@ -29,6 +29,20 @@ protected:
         return shown;
     }
 
+    /// The row's squares as the player sees them, from left to right.
+    std::string rowOnScreen(int row) const {
+        std::vector<const Element*> squares;
+        for (int n = 1; n <= 50; ++n) {
+            if (element("square", n).field("row") == row)
+                squares.push_back(&element("square", n));
+        }
+        std::ranges::sort(squares, {}, [](const Element* square) { return square->getPosition().x; });
+        std::string shown;
+        for (const Element* square : squares)
+            shown += square->getVisual()->isShown() ? '#' : '.';
+        return shown;
+    }
+
     static bool isBookcaseOpen() { return bool(Scene_GetFlag("bookcaseUnlocked", "corridor1Bookcase")); }
 };
 
@@ -63,6 +77,17 @@ TEST_F(Corridor1Test, ARowShiftsRoundItsEndsAndStopsAtItsLimits) {
         EXPECT_EQ(Scene_GetFlag("row1Value"), value);
         EXPECT_EQ(pattern("square", 10), lit);
     }
+}
+
+TEST_F(Corridor1Test, EachButtonMovesItsRowTowardsItself) {
+    play("corridor1BedroomLock", {{"corridor1BedroomLock-row1Value", 2}});
+    ASSERT_LT(element("button", 1).getPosition().x, element("button", 2).getPosition().x);
+    EXPECT_EQ(rowOnScreen(1), "###.....##");
+    tap("button", 1);
+    EXPECT_EQ(rowOnScreen(1), "##.....###");
+    tap("button", 2);
+    tap("button", 2);
+    EXPECT_EQ(rowOnScreen(1), "####.....#");
 }
 
 TEST_F(Corridor1Test, TheBedroomDoorOpensWhenEveryRowIsRight) {

@@ -132,6 +132,55 @@ TEST_F(Corridor2Test, ASliderBouncesAlongItsGrooveAndIgnoresPressesWhileItSlides
     }
 }
 
+TEST_F(Corridor2Test, ADragTakesASliderAlongItsGrooveAsFarAsTheFingerGoes) {
+    play("corridor2HatchDoorPadlock");
+    const auto required = Scene_GetData("requiredSequence").list<int>();
+    for (int slider = 1; slider <= 3; ++slider)
+        Scene_SetFlag(fmt::format("button{}Slot", slider), required.at(slider - 1));
+    goTo("corridor2HatchDoor");
+    goTo("corridor2HatchDoorPadlock");
+    const Element& slider = element("button", 4);
+    const auto slots = static_cast<int>(slider.field("slots").json().size());
+    const auto placeOf = [&](int slot) {
+        const Value offset = slider.field("slots")[slot - 1];
+        return element("background").getPosition() + Point{offset[0].valueOr(0.0), offset[1].valueOr(0.0)};
+    };
+    /// Along the groove, through the middle between each two slots.
+    const auto dragAlong = [&](int from, int to) {
+        pilot->down(placeOf(from));
+        for (int slot = from; slot != to;) {
+            const int next = slot + (to > slot ? 1 : -1);
+            pilot->move(placeOf(slot) + (placeOf(next) - placeOf(slot)) * 0.5);
+            pilot->move(placeOf(next));
+            slot = next;
+        }
+        pilot->up(placeOf(to));
+    };
+    ASSERT_EQ(Scene_GetFlag("button4Slot"), slots);
+    ASSERT_LT(required.at(3), slots - 1);
+
+    dragAlong(slots, slots - 1);
+    pilot->wait(300);
+    EXPECT_EQ(Scene_GetFlag("button4Slot"), slots - 1) << "the drag was no press as well";
+    dragAlong(slots - 1, slots);
+    EXPECT_EQ(Scene_GetFlag("button4Slot"), slots);
+    EXPECT_EQ(Scene_GetFlag("button4Direction"), "up") << "it turns back at the end";
+
+    dragAlong(slots, required.at(3));
+    EXPECT_EQ(Scene_GetFlag("button4Slot"), required.at(3));
+    EXPECT_EQ(Scene_GetFlag("button4Direction"), "up");
+    EXPECT_NEAR(distance(slider.getPosition(), placeOf(required.at(3))), 0, 0.01);
+    EXPECT_TRUE(Scene_GetFlag("padlockJustUnlocked")) << "the end of a drag is the end of a slide";
+    waitUntil([&] { return sceneName() == "corridor2HatchDoor"; }, 2000);
+}
+
+TEST_F(Corridor2Test, TheMugOnThePipeRoomBenchAnswersATapThoughTheAbacusIsBehindIt) {
+    play("corridor2MidPipeRoom");
+    tap("mug");
+    EXPECT_EQ(message(), Language_GetString("Description_PipeRoom_Mug"));
+    EXPECT_EQ(sceneName(), "corridor2MidPipeRoom");
+}
+
 TEST_F(Corridor2Test, BeadsSlideAndStayWhereTheyWereLeft) {
     play("corridor2MidPipeRoomAbacus", {{"corridor2MidPipeRoomAbacus-row1Value", 6}});
     EXPECT_EQ(pattern("bead", 10), "1100000111");

@@ -37,6 +37,7 @@ TEST_F(ShippedFrontEnd, ANewPlayerIsPlayingWithinSecondsAndIsWelcomedBack) {
     goTo("kitchen");
     restart();
     pilot->wait(2400);
+    EXPECT_EQ(element("tapAnywhere").getText(), "Klicken oder eine Taste drücken");
     pilot->key("space");
     pilot->wait(400);
     EXPECT_EQ(element("resume").getText(), "Weiterspielen");

@@ -69,17 +69,41 @@ TEST_F(LeftWingTest, WheelsWrapIgnoreBadSavesAndRefuseAWrongWord) {
     EXPECT_EQ(sceneName(), "corridor2LeftGlobeLock");
 }
 
-TEST_F(LeftWingTest, ThePilotFlashesTheLightsInOrder) {
+TEST_F(LeftWingTest, ThePilotFlashesTheCodeRunAfterRunWithTheLightsApart) {
     play("corridor2LeftShip", {}, {"alien"});
     const auto code = Scene_GetData("lightSequence").list<int>();
+    const double burn = Scene_GetData("lightTime").valueOr(0.0);
+    const double gap = Scene_GetData("gapTime").valueOr(0.0);
+    const int runs = Scene_GetData("runs").valueOr(1);
+    ASSERT_GT(gap, 0);
+    ASSERT_GT(runs, 1);
+    const auto lit = [&] {
+        int count = 0;
+        for (int light = 1; light <= 9; ++light)
+            count += isShown("light", light) ? 1 : 0;
+        return count;
+    };
     tap("back");
-    EXPECT_FALSE(isShown("light", code.at(0)));
+    EXPECT_EQ(lit(), 0);
     EXPECT_EQ(seatAlien(*this), code);
+
+    waitUntil([&] { return lit() > 0; });
+    EXPECT_TRUE(isShown("light", code.at(0))) << "the next run starts from the first light";
+    pilot->wait(burn + gap / 2);
+    EXPECT_EQ(lit(), 0) << "the lights are dark between two";
+    tap("back");
+    EXPECT_EQ(lit(), 0) << "a press does not restart a running sequence";
+    pilot->wait(gap);
+    EXPECT_TRUE(isShown("light", code.at(1)));
+
+    for (int run = 2; run <= runs; ++run) {
+        waitUntil([&] { return isShown("light", code.back()); });
+        waitUntil([&] { return lit() == 0; });
+    }
+    pilot->wait(5000);
+    EXPECT_EQ(lit(), 0) << "the show ends after its runs";
     tap("back");
     EXPECT_TRUE(isShown("light", code.at(0)));
-    pilot->wait(800);
-    tap("back");
-    EXPECT_TRUE(isShown("light", code.at(1))) << "a press does not restart a running sequence";
     goTo("corridor2Left");
     EXPECT_TRUE(isShown("alien"));
 }

@@ -18,6 +18,13 @@ protected:
     std::string display() const { return element("label").getText(); }
     bool isSeen(const std::string& name) const { return element(name).getVisual()->alpha == 1; }
     static std::vector<int> code() { return Scene_GetData("requiredSequence").list<int>(); }
+    /// The display with that many stars, out of five places.
+    static std::string entered(int keys) {
+        std::string shown;
+        for (int place = 1; place <= 5; ++place)
+            shown += std::string(place > 1 ? " " : "") + (place <= keys ? "*" : "_");
+        return shown;
+    }
     static bool isUnlocked() { return static_cast<bool>(Game_GetFlag("corridor2RightRoom-keypadUnlocked")); }
     static bool isHeard(const std::string& sound) {
         return std::ranges::count(platform::test::playingSounds(), sound) > 0;
@@ -43,15 +50,16 @@ TEST_F(RightRoomTest, TheCodeLeadsToTheBookAndTheBlueprint) {
 
 TEST_F(RightRoomTest, AKeyLightsWhileHeldAndCountsWhereverItIsLetGo) {
     play("corridor2RightRoomKeypad");
+    ASSERT_EQ(code().size(), 5U);
     const Point elsewhere = pointOn(element("badge"));
     pilot->down(pointOn(element("button")));
     EXPECT_TRUE(isSeen("button"));
     EXPECT_TRUE(isHeard("keypadButton"));
-    EXPECT_EQ(display(), "");
+    EXPECT_EQ(display(), entered(0)) << "the display shows how long the code is";
     pilot->move(elsewhere);
     pilot->up(elsewhere);
     EXPECT_FALSE(isSeen("button"));
-    EXPECT_EQ(display(), "*");
+    EXPECT_EQ(display(), entered(1));
 }
 
 TEST_F(RightRoomTest, AWrongEntryIsRefusedWholeAndTheKeysRestMeanwhile) {
@@ -60,7 +68,7 @@ TEST_F(RightRoomTest, AWrongEntryIsRefusedWholeAndTheKeysRestMeanwhile) {
     pressKeypadKeys(*this, {5});
     pressKeypadKeys(*this, code());
     EXPECT_FALSE(isUnlocked());
-    EXPECT_EQ(display(), "*****");
+    EXPECT_EQ(display(), entered(5));
     pilot->wait(600);
     EXPECT_EQ(display(), "ACCESS DENIED");
     EXPECT_TRUE(isHeard("computerNo"));
@@ -69,12 +77,12 @@ TEST_F(RightRoomTest, AWrongEntryIsRefusedWholeAndTheKeysRestMeanwhile) {
     EXPECT_FALSE(isSeen("button"));
     pilot->wait(1000);
     pilot->up(key);
-    EXPECT_EQ(display(), "");
+    EXPECT_EQ(display(), entered(0));
 
     pressKeypadKeys(*this, code());
     EXPECT_TRUE(isUnlocked());
     pressKeypadKeys(*this, {5});
-    EXPECT_EQ(display(), "*****");
+    EXPECT_EQ(display(), entered(5));
     pilot->wait(600);
     EXPECT_EQ(display(), "ACCESS GRANTED");
     pilot->wait(1000);

@@ -78,6 +78,32 @@ TEST_F(RightWingTest, ShapesStopAtWhateverIsInTheirWay) {
     }
 }
 
+TEST_F(RightWingTest, AShapeDraggedOntoASlotRunsThereAlongTheTrack) {
+    play("corridor2RightShapePuzzle");
+    ASSERT_EQ(slotOf("circle"), 8);
+    const Point socket = pointOn(element("slot", 10));
+    pilot->down(pointOn(piece("circle")));
+    pilot->move(socket + Point{0, -20});
+    pilot->move(socket);
+    EXPECT_NEAR(distance(piece("circle").getPosition(), socket), 0, 0.01) << "it follows the finger";
+    EXPECT_EQ(piece("circle").getVisual()->xScale, 1.2);
+    pilot->up(socket);
+    pilot->wait(9 * Scene_GetData("movementTime").valueOr(0.0) + 200);
+    EXPECT_EQ(slotOf("circle"), 10);
+    EXPECT_EQ(piece("circle").getPosition(), element("slot", 10).getPosition());
+    EXPECT_EQ(piece("circle").getVisual()->xScale, 1);
+
+    // Let go off the slots, it goes back and is not chosen.
+    drag(piece("diamond"), pointOn(element("background")) + Point{0, -150});
+    pilot->wait(500);
+    EXPECT_EQ(slotOf("diamond"), 9);
+    EXPECT_EQ(piece("diamond").getPosition(), element("slot", 9).getPosition());
+    EXPECT_EQ(piece("diamond").getVisual()->xScale, 1);
+    tap("slot", 12);
+    pilot->wait(500);
+    EXPECT_EQ(slotOf("diamond"), 9);
+}
+
 TEST_F(RightWingTest, AShapeWithABadStoredSlotTakesAFreeSocket) {
     play("corridor2RightShapePuzzle", {{"corridor2RightShapePuzzle-piececircleSlot", 15},
                                        {"corridor2RightShapePuzzle-piecediamondSlot", 8},
@@ -85,6 +111,12 @@ TEST_F(RightWingTest, AShapeWithABadStoredSlotTakesAFreeSocket) {
     EXPECT_EQ(slotOf("circle"), 9);
     EXPECT_EQ(slotOf("diamond"), 8);
     EXPECT_EQ(slotOf("square"), 11);
+}
+
+TEST_F(RightWingTest, ThePapersOnTheBenchAnswerATap) {
+    play("corridor2Right");
+    tap("papers");
+    EXPECT_EQ(message(), Language_GetString("Description_RightWing_Papers"));
 }
 
 TEST_F(RightWingTest, TheGaugeFitsOnlyTheTankAndIsKept) {

@@ -50,6 +50,7 @@ def notes(s, room):
     s.background(without=[*room.open, room.duck])
     for duck in panel.ducks:
         s.remarks("Bathroom", badge=duck)
+    s.remarks("Bathroom", lamp=panel.lamp)
     with s.variant():
         panel.lamp.paint(m.glow("#ffd24a", 3))
         s.picture("light", margin=22)

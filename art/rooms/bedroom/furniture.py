@@ -35,8 +35,8 @@ def _on_piano(piano):
         box((0, -0.041, 0.11), (0.022, 0.002, 0.13), m.matt("cream"), 0)
         rod((0, -0.046, 0.04), (0.035, -0.046, 0.18), 0.002, m.steel())
         box((0.025, -0.047, 0.14), (0.016, 0.006, 0.014), m.brass())
-    props.book_pile((-0.15, -0.17, 0), 3, 7)
-    props.mug((-0.42, -0.2, 0), "teal", 30)
+    piano.books = props.book_pile((-0.15, -0.17, 0), 3, 7)
+    piano.mug = props.mug((-0.42, -0.2, 0), "teal", 30)
     with group((0.45, -0.17, 0)) as piano.lamp:
         lathe(ORIGIN, [(0, 0), (0.06, 0), (0.075, 0.07), (0.02, 0.16), (0.012, 0.24)], m.plastic("teal", 0.15),
               bevel=0.04)

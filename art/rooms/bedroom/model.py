@@ -61,7 +61,7 @@ def _north_wall(room):
     room.pipe = props.pipe([(-2.4, -0.14, 2.3), (0.2, -0.14, 2.3), (0.2, -0.14, 2.52), (2.4, -0.14, 2.52)], 0.04,
                            m.paint("teal", 0.7, under="rust"))
     rod((1.75, -0.2, 2.3), (1.75, -0.14, 2.5), 0.003, m.plastic("cream"))
-    props.framed((1.42, 0, 1.68), 0.26, clue(motifs.motif, "apple", "#a83c2a", "#e6dbbd"), tilt=2)
+    room.apple = props.framed((1.42, 0, 1.68), 0.26, clue(motifs.motif, "apple", "#a83c2a", "#e6dbbd"), tilt=2)
     props.stain((0.42, 0, 1.05), 0.45, 0.5, colour="#5a2c12", strength=0.35, runs=True)
 
 

@@ -52,9 +52,10 @@ def wide(s, room):
 def bed(s, room):
     bunk = room.bunk
     lit_by(room, "pendant", "fill")
-    room.lights["pendant"].power(22)
+    room.lights["pendant"].power(0.4)
+    room.lights["fill"].power(0.3)
     s.camera(bunk.point(0.2, -2.05, 1.1), bunk.point(0.12, 0, 0.74), 35)
-    s.look(brightness=0.42, effort=0.75)
+    s.look(exposure=9, ambient=0.2, effort=3)
     s.background(without=bunk.ladder, description="Description_Bedroom_Dark")
     ladder = {"show": bunk.ladder, "touch": True, "margin": 10, "description": "Description_Bedroom_Ladder"}
     s.state("ladder", **ladder)
@@ -102,10 +103,11 @@ def book(s, room):
 def piano(s, room):
     piano = room.piano
     s.also_known_as("bedroomPianoKeys")
-    s.camera(piano.point(-0.2, -2.0, 1.42), piano.point(0, -0.35, 1.06), 36)
+    s.camera(piano.point(-0.02, -2.0, 1.42), piano.point(0.1, -0.35, 1.19), 29)
     s.look(effort=0.75)
     s.background()
-    s.remarks("Bedroom", keys=piano.keys, metronome=piano.metronome, lamp=piano.lamp)
+    s.remarks("Bedroom", keys=piano.keys, metronome=piano.metronome, lamp=piano.lamp, mug=piano.mug,
+              books=piano.books, marks=room.marks, apple=room.apple)
     for candle in piano.candles:
         s.remarks("Bedroom", candle=candle)
     s.touch("music", piano.music, scene="bedroomPianoPoster")

@@ -11,10 +11,10 @@ GREEN = m.paint("#24463c", 0.5, 0.33, "#1b1a18")
 
 
 def _plunger(at, side):
-    """It pushes its row away from itself."""
+    """It draws its row towards itself, the way that its arrow points."""
     with group(at) as button:
         button.cap = cylinder((0, 0.009, 0), 0.0135, 0.009, m.plastic("#a8331f"), FACING, 0.003)
-        tip = [(side * 0.004, 0.0065), (-side * 0.0075, 0), (side * 0.004, -0.0065)]
+        tip = [(-side * 0.004, 0.0065), (side * 0.0075, 0), (-side * 0.004, -0.0065)]
         extrude(ORIGIN, tip, 0.0006, m.plastic("cream"))
     return button
 

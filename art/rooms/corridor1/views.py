@@ -61,7 +61,8 @@ def bedroom_lock(s, room):
         button.cap.paint(m.glow("#ff7a28", 0.4))
         s.part(None, button, (40, 38), file=f"{side}.png")
     for row, (squares, buttons) in enumerate(zip(lock.squares, lock.buttons), 1):
-        for square in squares:
+        # A row counts its squares from the right, so that the left button, which raises its value, moves it left.
+        for square in reversed(squares):
             s.image("square", "square.png", *s.place(square), row=row)
         for side, button in zip(("left", "right"), buttons):
             s.image("button", f"{side}.png", *s.place(button), touch=True, visual={"alpha": 0.01}, index=row, side=side)

@@ -1,4 +1,6 @@
 """Corridor 2: a lobby with three doors, and a passage north to the junction at the far end."""
+import math
+
 from clues import motifs
 from clues.pen import PENHALE, WENNA
 from clues.sheet import CHALK
@@ -71,7 +73,8 @@ def _side_doors(room):
             _overhead(3.4)
         room.bathroom = props.steel_door(ORIGIN, None, "#8fae9f", 0.85, handle="lever")
         sheet((0, -0.072, 1.5), 0.36, clue(motifs.motif, "duck", "#26221f", BATH))
-        props.sign((0, 0, 2.2), ("BATHROOM", "BAD"), (0.85, 0.22), BATH)
+        # The side doors' signs are on the doors, below the buttons in the screen's top corners.
+        props.sign((0, -0.074, 1.8), ("BATHROOM", "BAD"), (0.62, 0.14), BATH)
         props.curtain((-0.75, -0.04, 1.6), 0.26, 0.65, m.fabric("cream", "blue", check_size=0.1), 2, 0.02)
     with _splayed(1):
         with group((1, 0, 0)):
@@ -79,7 +82,7 @@ def _side_doors(room):
             _overhead(3.4)
         room.workshop = props.steel_door((0.14, 0, 0), None, "#55603c", 0.85, handle="lever")
         sheet((0.14, -0.072, 1.5), 0.36, clue(motifs.motif, "saucer", "#26221f", "#efe3c4"))
-        props.sign((0.14, 0, 2.2), ("WORKSHOP", "WERKSTATT"), (0.85, 0.22), WORKSHOP, "cream")
+        props.sign((0.06, -0.074, 1.8), ("WORKSHOP", "WERKSTATT"), (0.62, 0.14), WORKSHOP, "cream")
         room.keypad = _keypad((-0.5, 0, 1.3))
         props.extinguisher((0.85, -0.15, 0))
 
@@ -146,6 +149,23 @@ def _signpost(at):
     return post
 
 
+def _wing_sign(at, words, colour, ink, side):
+    """An enamel sign with its arrow over its words, narrow enough to keep clear of the screen's corner buttons."""
+    size = (0.44, 0.4)
+
+    def face(version):
+        canvas = drawing.Canvas(100 * size[0] / size[1], 100, scale=3)
+        canvas.rect(6, 6, canvas.width - 12, 88, ink, line=2.5, corner=8)
+        canvas.text(canvas.width / 2, 64, version, 25, ink, fit=canvas.width - 22)
+        canvas.pen.translate(canvas.width / 2, 26)
+        canvas.pen.rotate(0 if side > 0 else math.pi)
+        canvas.path([(-24, -6), (4, -6), (4, -16), (26, 0), (4, 16), (4, 6), (-24, 6)], ink)
+        return drawing.flaked(canvas, 0.12)
+
+    with props.plate(at, size, m.enamel(colour, 0.5), screws=0.005):
+        sheet((0, -0.004, 0), size[0], tuple(face(version) for version in words))
+
+
 def _wing(side, words, colour, ink):
     """A doorway, and the first yards of the wing behind it."""
     with group((side, 0, 0)):
@@ -153,7 +173,8 @@ def _wing(side, words, colour, ink):
         _overhead(3.4)
     with group((side * 0.05, 0, 0)):
         doorway = props.door_frame(ORIGIN, 1.0, 2.0)
-        props.sign((0, 0, 2.26), words, (1.1, 0.22), colour, ink, arrow="left" if side < 0 else "right")
+        # Off the doorway's middle towards the junction's, out from under the buttons in the screen's top corners.
+        _wing_sign((-side * 0.4, 0, 2.27), words, colour, ink, side)
         with group((0, 1.5, 0)):
             props.wall(3.4, HEIGHT, m.concrete(dado=colour))
         doorway.light = lamp((side * 0.1, 0.6, 2.2), 20, WARM if side < 0 else (0.55, 0.85, 1), 0.1)
@@ -167,14 +188,14 @@ def _junction(room):
     sheet((0.55, -0.072, 1.52), 0.32, clue(motifs.motif, "brothers", "#26221f", "#efe3c4"))
     props.sign((0.55, 0, 2.22), ("END ROOM", "HINTERSTER RAUM"), (1.0, 0.22), ONWARD)
     with _splayed(-1):
-        room.left_wing = _wing(-1, ("LEFT WING", "LINKER FLÜGEL"), STORES, "ink")
+        room.left_wing = _wing(-1, ("LEFT\nWING", "LINKER\nFLÜGEL"), STORES, "ink")
         props.crate((-0.25, 1.15, 0), words=("TINS", "DOSEN"))
         props.sack((-0.25, 1.15, 0.42))
         with props.shelf((-0.3, 1.5, 1.4), 1.3):
             for index in range(9):
                 props.jar((index * 0.13 - 0.5, -0.1, 0), ("orange", "plum", "mustard")[index % 3])
     with _splayed(1):
-        room.right_wing = _wing(1, ("RIGHT WING", "RECHTER FLÜGEL"), "#24504e", "cream")
+        room.right_wing = _wing(1, ("RIGHT\nWING", "RECHTER\nFLÜGEL"), "#24504e", "cream")
         props.drum((0.45, 1.1, 0))
         props.notice((0.25, 1.5, 1.5), ("QUIET", "RUHE"), ("The Warden\nis thinking.", "Der Wart\ndenkt nach."), 0.4)
     with group((1.27, 0, 0)) as room.notice:

@@ -32,10 +32,24 @@ def _dartboard(at):
         box((0, 0.1, 0), (0.66, 0.2, 0.66), TIMBER)
         cylinder(ORIGIN, 0.23, 0.035, m.matt("black"), FACING)
         sheet((0, -0.035, 0), 0.45, drawing.aged(face))
-        for x, z in ((0.02, 0.1), (-0.06, -0.03), (0.27, 0.24)):
-            rod((x, 0, z), (x + 0.02, -0.15, z + 0.03), 0.004, m.brass())
-            rod((x + 0.02, -0.15, z + 0.03), (x + 0.027, -0.2, z + 0.04), 0.003, m.plastic("mustard"), 0.018, sides=4)
+        for (x, z), swing, colour in (((0.02, 0.1), 72, "red"), ((-0.06, -0.03), 80, "mustard"),
+                                      ((0.27, 0.24), 66, "blue")):
+            _dart((x, -0.03, z), swing, colour)
     return whole
+
+
+def _dart(tip, swing, colour):
+    """Stuck in at `tip`, tail up and swung towards the room's middle so that it shows side on, with crossed flights."""
+    flight = [(0, 0.1), (0.027, 0.12), (0.027, 0.152), (0, 0.158), (-0.027, 0.152), (-0.027, 0.12)]
+    with group(tip, (65, 0, swing), 1.2):
+        rod((0, 0, -0.012), (0, 0, 0.016), 0.0018, m.steel())
+        rod((0, 0, 0.016), (0, 0, 0.072), 0.0065, m.brass(), bevel=0.003)
+        for z in (0.034, 0.043, 0.052):
+            ring((0, 0, z), 0.0065, 0.0013, m.iron())
+        rod((0, 0, 0.072), (0, 0, 0.118), 0.0029, m.plastic("ink"))
+        for turn in (0, 90):
+            with group(turn=turn):
+                extrude((0, 0.0008, 0), flight, 0.0016, m.plastic(colour, 0.35), bevel=0.0003)
 
 
 def _scores(at):

@@ -86,8 +86,37 @@ def sink(at):
         for x in (-0.11, 0.11):
             props.stain((x, -0.012, 0.98), 0.1, 0.16, colour="#7a4418", runs=True)
         whole.sponge = items.sponge((0.16, -0.27, 0.781), -22)
-        whole.plates = _plates((-0.18, -0.3, 0.781))
+        with group() as whole.plates:
+            _plates((-0.18, -0.3, 0.781))
+            props.mug((0.19, -0.14, 0.781), "cream", 140, "red")
+            _brush((-0.22, -0.15, 0.825), (-0.02, -0.07, 0.925))
+            _tea_towel(-0.14, 0.2)
     return whole
+
+
+def _tea_towel(x, width):
+    """Hung over the basin's front edge, its end in the basin."""
+    drape = np.array([(-0.41, 0.787), (-0.53, 0.79), (-0.555, 0.83), (-0.561, 0.9), (-0.588, 0.918), (-0.622, 0.9),
+                      (-0.63, 0.6)])
+    reach = np.concatenate(([0], np.cumsum(np.linalg.norm(np.diff(drape, axis=0), axis=1))))
+
+    def shape(u, v):
+        y, z = (np.interp(v * reach[-1], reach, drape[:, column]) for column in (0, 1))
+        if z < 0.8:  # the end lies bunched on the basin's floor
+            return x + (u - 0.5) * width * 0.8, y, z + 0.006 * (1 + math.sin(u * 13 + v * 6))
+        hang = max(0.9 - z, 0) * (y < -0.6)
+        return x + (u - 0.5) * width + hang * 0.08 * math.sin(u * 9), y - hang * 0.04 * (1 + math.sin(u * 7 + 1)), z
+
+    surface(shape, m.fabric("#e4dcc4", "blue", 0.7, 0.05), steps=(16, 40), uv_size=(width, reach[-1]))
+
+
+def _brush(head, end):
+    """A washing-up brush with its head in the basin and its handle on the rim."""
+    head = np.array(head)
+    along = (np.array(end) - head) / np.linalg.norm(np.array(end) - head)
+    rod(tuple(head - along * 0.045), tuple(head), 0.02, m.fabric("#d8c79a", weave=0.9), bevel=0.006)
+    rod(tuple(head), tuple(head + along * 0.012), 0.021, m.plastic("red", 0.35))
+    rod(tuple(head), end, 0.008, m.plastic("red", 0.35), tip=0.006)
 
 
 def _plates(at, count=3):
@@ -107,6 +136,19 @@ def kettle(at, turn=0):
         rod((0.08, 0, 0.05), (0.16, 0, 0.135), 0.02, red, tip=0.009)
         tube([(-0.07, 0, 0.11), (-0.07, 0, 0.22), (0.06, 0, 0.22), (0.06, 0, 0.11)], 0.008, m.plastic(), 0.06)
     return whole
+
+
+def spoons(at):
+    """Wooden spoons in a stoneware crock."""
+    with group(at) as crock:
+        lathe(ORIGIN, [(0, 0), (0.05, 0), (0.056, 0.03), (0.052, 0.12), (0.055, 0.13), (0.047, 0.13), (0.045, 0.01),
+                       (0, 0.01)], m.enamel("#b49a6a", 0.55), bevel=0.004)
+        for angle, lean, reach in ((20, 10, 0.3), (110, 14, 0.27), (200, 8, 0.33), (290, 16, 0.25)):
+            tip = (math.sin(math.radians(lean)) * reach * math.cos(math.radians(angle)),
+                   math.sin(math.radians(lean)) * reach * math.sin(math.radians(angle)), reach)
+            rod((0, 0, 0.015), tip, 0.006, m.wood("#b88a55", 0.6))
+            ball(tip, 0.022, m.wood("#b88a55", 0.6), (1, 0.35, 1.4), (0, lean, angle))
+    return crock
 
 
 def pans(at):
@@ -132,13 +174,14 @@ def _skin(base, blush, seed):
 def apple(at, radius, turn=0, withered=0.0):
     def shape(u, v):
         around, down = u * 2 * math.pi, (1 - v) * math.pi
-        wrinkles = withered * (math.sin(around * 9 + 3 * math.sin(down * 5))
-                               + math.sin(down * 17 + 2 * math.sin(around * 4)))
+        # Fine puckers, fading towards the stem and the eye, so that the shape stays an apple's.
+        wrinkles = withered * math.sin(down) * (math.sin(around * 13 + 3 * math.sin(down * 6))
+                                                + 0.6 * math.sin(down * 23 + 2 * math.sin(around * 5)))
         reach = radius * (1 + wrinkles) * math.sin(down) * (1 + 0.1 * math.cos(down))
         dimples = 0.42 * math.exp(-down ** 2 * 7) - 0.25 * math.exp(-(math.pi - down) ** 2 * 9)
         return reach * math.cos(around), reach * math.sin(around), radius * (0.98 * math.cos(down) - dimples)
 
-    skin = _skin("#6a4a22", "#3f2414", 2) if withered else _skin("#d9b23c", "#b3201a", 1)
+    skin = _skin("#8f6a38", "#6a2618", 2) if withered else _skin("#d9b23c", "#b3201a", 1)
     with group(at, turn) as whole:
         surface(shape, m.printed(skin, 0.6 if withered else 0.27), steps=(64, 40))
         tube([(0, 0, radius * 0.5), (0, 0, radius), (radius * 0.2, 0, radius * 1.25)], 0.0017, m.matt("brown"), 0.01, 6)
@@ -152,8 +195,9 @@ def fruit_bowl(at):
               m.plastic("#3f7580", 0.18), bevel=0.02, sides=64)
         ring((0, 0, 0.075), 0.1615, 0.0045, m.plastic("cream"))
         with group() as bowl.withered:
+            # Stems up, give or take, so that each shows its apple's outline.
             for index, (x, y) in enumerate(circle(0.078, sides=6)):
-                apple((x, y, 0.06), 0.032, (index * 50, 30, index * 80), 0.035)
+                apple((x, y, 0.058), 0.034, (12 - index % 3 * 10, index * 7 - 18, index * 60), 0.04)
         with apple((0, -0.01, 0.1), 0.047, (-24, 0, 0)) as bowl.apple:
             ball((0.026, 0, 0.056), 0.022, m.plastic("green", 0.4), (1, 0.45, 0.06), (20, -15, 0))
             bowl.label = sheet((0, -0.0478, 0.003), 0.02, clue(kitchen.apple_label))

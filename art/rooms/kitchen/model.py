@@ -27,6 +27,8 @@ def _north_wall(room):
     room.kettle = fittings.kettle((-0.56, -0.26, 0.9), -25)
     room.soap = props.carton((0.44, -0.14, 0.9), (0.12, 0.06, 0.17), ("SOAP", "SEIFE"), -12)
     room.oven = microwave((1.08, -0.46, 0.9))
+    room.spoons = fittings.spoons((0.62, -0.2, 0.9))
+    room.cookbooks = props.book_pile((0.93, -0.27, 1.235), 2, 5)
     room.pans = fittings.pans((-0.28, -0.01, 1.86))
     _preserves(room)
     props.pipe([(-1.9, -0.09, 2.25), (1.9, -0.09, 2.25)], 0.04)

@@ -13,7 +13,7 @@ def wide(s, room):
     s.look(effort=1.25)
     s.background(without=sink.sponge)
     s.remarks("Kitchen", fridge=fridge, cupboards=room.cupboards, preserves=room.preserves, pans=room.pans,
-              kettle=room.kettle)
+              kettle=room.kettle, spoons=room.spoons, cookbooks=room.cookbooks)
     s.touch("blueNote", fridge.blue_note, pad=3, scene="kitchenBlueNote")
     s.touch("pipeClue", fridge.pipe_note, pad=3, scene="kitchenPipeClue")
     s.touch("sink", sink, scene="kitchenSink")
@@ -92,6 +92,7 @@ def microwave_front(s, room):
     oven = room.oven
     s.camera(oven.point(-0.1, -1.0, 0.36), oven.point(0, 0, 0.18), 38)
     s.background()
+    s.remarks("Kitchen", spoons=room.spoons, cookbooks=room.cookbooks)
     s.touch("screen", oven.door)
     s.touch("sticker", oven.sticker, scene="kitchenMicrowaveSticker")
     s.touch("buttons", oven.panel, scene="kitchenMicrowaveButtons")

@@ -31,6 +31,21 @@ def _bunting(left, right, z):
                 m.fabric(colour), (0, (0.5 - t) * 36, 0))
 
 
+def _taken_down(at, size, tilt):
+    """Where a notice hung: cleaner paint in its shape, its pins, and a corner that tore off with it."""
+    width, height = size
+    ghost = drawing.Canvas(200, 200 * height / width)
+    ghost.rect(6, 6, 188, ghost.height - 12, "#2a2014", line=9, alpha=0.12, corner=3)
+    ghost.rect(8, 8, 184, ghost.height - 16, "#efe4c6", alpha=0.3, corner=3)
+    with group(at, (0, tilt, 0)):
+        sheet(ORIGIN, width, ghost)
+        for side in (-1, 1):
+            props.rivet((side * width * 0.45, -0.004, height / 2 - 0.013), 0.006, m.brass())
+        scrap = drawing.Canvas(60, 50)
+        scrap.path([(0, 0), (60, 0), (52, 14), (38, 22), (30, 38), (14, 44), (0, 50)], "cream")
+        sheet((-width * 0.45 + 0.016, -0.002, height / 2 - 0.02), 0.05, drawing.aged(scrap, 0.8, 3))
+
+
 def _kitchen_doorway(room):
     room.kitchen_door = props.door_frame((KITCHEN, 0, 0), 0.8)
     props.sign((KITCHEN, 0, 2.14), ("KITCHEN", "KÜCHE"), (0.56, 0.16))
@@ -70,6 +85,7 @@ def _north_wall(room):
         props.poster((-2.28, 0, 1.84), 0.36, clue(bedroom.crayon_drawing, 1), -4)
         props.poster((-2.4, 0, 1.5), 0.32, clue(bedroom.crayon_drawing, 2), 5)
     props.switch((0.6, 0, 1.25), 1.1)
+    _taken_down((-0.24, 0, 1.6), (0.2, 0.28), 3)
     props.stain((-1.8, 0, 0.4), 1.1, 0.9)
     room.standard_lamp = furniture.standard_lamp((-1.85, -0.33, 0), 30)
     room.lights["lamp"] = room.standard_lamp.light

@@ -1,6 +1,8 @@
 """The telephone on its table, with the night light and the magnifying glass."""
 import math
 
+import cairo
+
 import items
 from clues import main_room, motifs
 from kit.model import *
@@ -60,6 +62,29 @@ def telephone(at, turn):
     return phone
 
 
+def _doily():
+    """Crocheted: a scalloped edge, rings of holes and a flower in the middle."""
+    lace = Canvas(1000, 1000)
+    edge = [(500 + (470 + 22 * math.cos(a * 28)) * math.cos(a), 500 + (470 + 22 * math.cos(a * 28)) * math.sin(a))
+            for a in (step * math.pi / 360 for step in range(720))]
+    lace.path(edge, "#f1ead6")
+    lace.pen.set_operator(cairo.OPERATOR_CLEAR)
+    for radius, count, hole in ((440, 60, 9), (405, 48, 11), (365, 72, 6), (325, 40, 10), (150, 18, 9), (95, 8, 15)):
+        for index in range(count):
+            angle = 2 * math.pi * (index + radius % 2 * 0.5) / count
+            lace.circle(500 + radius * math.cos(angle), 500 + radius * math.sin(angle), hole, "black")
+    for index in range(12):
+        angle = 2 * math.pi * index / 12
+        lace.pen.save()
+        lace.pen.translate(500 + 235 * math.cos(angle), 500 + 235 * math.sin(angle))
+        lace.pen.rotate(angle)
+        lace.pen.scale(1, 0.35)
+        lace.circle(0, 0, 50, "black")
+        lace.pen.restore()
+    lace.circle(500, 500, 28, "black")
+    return drawing.aged(lace, 0.35, 4)
+
+
 def _socket(at, table):
     with props.plate(at, (0.1, 0.1), m.plastic("#cfc3a0"), depth=0.03) as table.socket:
         for x, z, size in ((0, 0.018, (0.007, 0.016)), (-0.018, -0.014, (0.014, 0.007)),
@@ -93,7 +118,7 @@ def phone_table(at):
                 block((0, 0.15, -0.034), (0.4, 0.28, 0.04), m.fabric("#2c5a3c", weave=0.2))
                 table.key = items.key((0, 0.11, 0.006), 8).hide()
             with group((0, 0, 0.758)):
-                lathe((0.1, 0.02, 0), [(0.165, 0), (0.16, 0.0015), (0, 0.0015)], m.fabric("cream"), flutes=20, bevel=0)
+                sheet((0.1, 0.02, 0.001), 0.34, _doily(), FLAT, roughness=0.9)
                 table.phone = telephone((0.09, 0.02, 0.002), -6)
                 table.glass = items.magnifying_glass((-0.21, -0.09, 0), 25)
                 table.pad = props.papers((-0.22, 0.1, 0), 2, width=0.1)

@@ -57,9 +57,10 @@ def left(s, room):
 
 @scene("mainRoomSymbol", "game/mainRoom/symbol", main_room_model)
 def symbol(s, room):
-    lit_by(room, "lamp", "pendant")
-    s.face(room.symbol, 1.15)
-    s.fill(14, WARM, offset=(-0.6, 0.25, -0.7))
+    # Warm light raking down the wall from the left shows up its damp and brush marks; the cool fill keeps it open.
+    lit_by(room, "fill")
+    s.camera(room.symbol.point(-0.38, -1.3, -0.06), room.symbol.point(-0.03, 0, -0.02), 34)
+    spot(room.symbol.point(-0.55, -0.28, 0.62), room.symbol.point(0.25, 0, -0.25), 40, WARM, 80, 0.8, 0.12)
     s.background()
     s.remarks("MainRoom", symbol=room.symbol)
 

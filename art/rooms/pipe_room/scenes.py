@@ -21,6 +21,8 @@ def wide(s, room):
     s.touch("abacus", [room.abacus, room.outline], scene="corridor2MidPipeRoomAbacus")
     s.touch("scales", room.scales, scene="corridor2MidPipeRoomScales")
     s.touch("pipes", room.chart, scene="corridor2MidPipeRoomPipes")
+    # Over the abacus's area, which takes in the board behind it.
+    s.remarks("PipeRoom", mug=room.mug)
 
 
 @scene("corridor2MidPipeRoomAbacus", f"{FOLDER}/abacus", pipe_room_model)

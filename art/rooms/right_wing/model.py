@@ -91,13 +91,14 @@ def _crate(at, turn):
 def _bench(room, at):
     with props.table(at, (1.5, 0.5, 0.86), m.wood("#8a6238", 0.6, 0.9)) as bench:
         box((0, 0, 0.22), (1.4, 0.42, 0.024), m.pine())
-        props.carton((-0.42, 0, 0.232), (0.42, 0.32, 0.26), "FILTER")
-        props.tin((0, -0.08, 0.232), "SAE 30", "red", 0.08, 0.2)
+        with group() as room.stores:
+            props.carton((-0.42, 0, 0.232), (0.42, 0.32, 0.26), "FILTER")
+            props.tin((0, -0.08, 0.232), "SAE 30", "red", 0.08, 0.2)
         with bench.top:
             with group() as room.mugs:
                 for x, y, colour in ((0.3, -0.1, "cream"), (0.44, -0.16, "mustard"), (0.57, -0.06, "mint")):
                     props.mug((x, y, 0), colour, x * 300)
-            props.papers((-0.05, -0.06, 0.001))
+            room.papers = props.papers((-0.05, -0.06, 0.001))
             with group((-0.5, -0.17, 0)) as room.vice:
                 block(ORIGIN, (0.2, 0.1, 0.06), m.paint("blue", 0.8), 0.015)
                 for x in (-0.05, 0.04):
@@ -144,7 +145,7 @@ def wing_model():
         props.pipe([(-2, -0.1, 1.72), (1.88, -0.1, 1.72), (1.88, -0.1, 0)], 0.03, m.copper())
     room.crate = _crate((-0.76, 1.12, 0), 10)
     props.stain((0.4, 1.2, 0.001), 0.9, turn=FLAT)
-    props.bucket((0.72, 1.45, 0))
+    room.bucket = props.bucket((0.72, 1.45, 0))
     room.light = props.pendant((-0.55, 0.45, 2.6), 70, 0.12, (1, 0.82, 0.6), "mustard").light
     room.fill = softbox((1.6, -1.9, 1.7), (0.3, 2, 1), 30, COOL, 1.4)
     return room

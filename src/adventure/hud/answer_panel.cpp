@@ -35,6 +35,7 @@ TextHandle newLine(const Json& option, Action onChosen) {
         .width = display::contentSize().width * 0.9,
         .font = Fonts_GetFont(json::get(config, "dialogueFont", "")).value_or("Helvetica"),
         .fontSize = json::get(config, "dialogueFontSize", 14.0),
+        .evenLines = true,
     });
     line->onTouch.add([onChosen = std::move(onChosen)](const TouchEvent& touch) {
         const auto touched = touch.target.as<TextObject>();

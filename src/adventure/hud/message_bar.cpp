@@ -90,6 +90,7 @@ void MessageBar::build(const MessageText& text, const MessageIcon& icon) {
         .font = Fonts_GetFont(json::get(font, "name", "")).value_or("Helvetica"),
         .fontSize = size,
         .align = TextAlign::Center,
+        .evenLines = true,
     });
     displayDefaults::applyColours(label);
     if (const auto colour = Colour::fromJson(json::at(style_, "textColour")))

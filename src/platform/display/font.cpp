@@ -72,17 +72,54 @@ std::size_t Font::indexAt(std::string_view line, double offset) const {
     return index;
 }
 
+namespace {
+
+std::vector<std::string> printableParagraphs(std::string_view text) {
+    return strings::split(strings::replaceAll(strings::replaceAll(text, "\r", ""), "\t", "    "), "\n");
+}
+
+void wrapParagraph(const Font& font, std::string_view rest, double maxWidth, std::vector<std::string>& lines) {
+    do {
+        const bool fits = rest.empty() || !(maxWidth > 0) || font.width(rest) <= maxWidth;
+        const std::size_t length = fits ? rest.size() : fittingLength(font, rest, maxWidth);
+        lines.emplace_back(rest.substr(0, length));
+        rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
+    } while (!rest.empty());
+}
+
+std::size_t countLines(const Font& font, std::string_view paragraph, double maxWidth) {
+    std::vector<std::string> lines;
+    wrapParagraph(font, paragraph, maxWidth, lines);
+    return lines.size();
+}
+
+} // namespace
+
 std::vector<std::string> Font::wrap(std::string_view text, double maxWidth) const {
     std::vector<std::string> lines;
-    const std::string printable = strings::replaceAll(strings::replaceAll(text, "\r", ""), "\t", "    ");
-    for (const std::string& paragraph : strings::split(printable, "\n")) {
-        std::string_view rest = paragraph;
-        do {
-            const bool fits = rest.empty() || !(maxWidth > 0) || width(rest) <= maxWidth;
-            const std::size_t length = fits ? rest.size() : fittingLength(*this, rest, maxWidth);
-            lines.emplace_back(rest.substr(0, length));
-            rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
-        } while (!rest.empty());
+    for (const std::string& paragraph : printableParagraphs(text))
+        wrapParagraph(*this, paragraph, maxWidth, lines);
+    return lines;
+}
+
+std::vector<std::string> Font::wrapEvenly(std::string_view text, double maxWidth) const {
+    // A quarter of a unit is finer than any difference that a reader would see.
+    constexpr double precision = 0.25;
+    std::vector<std::string> lines;
+    for (const std::string& paragraph : printableParagraphs(text)) {
+        const std::size_t count = countLines(*this, paragraph, maxWidth);
+        // No narrower than its longest word, which would be cut, nor than its words shared out evenly.
+        const double breaks = static_cast<double>(count - 1) * width(" ");
+        double narrow = (width(paragraph) - breaks) / static_cast<double>(count);
+        for (const std::string& word : strings::split(paragraph, " "))
+            narrow = std::max(narrow, width(word));
+        double wide = maxWidth;
+        // Greedy breaking never needs fewer lines in less width, so the narrowest width that keeps them is a bisection.
+        while (count > 1 && wide - narrow > precision) {
+            const double middle = (narrow + wide) / 2;
+            (countLines(*this, paragraph, middle) > count ? narrow : wide) = middle;
+        }
+        wrapParagraph(*this, paragraph, wide, lines);
     }
     return lines;
 }

@@ -35,6 +35,9 @@ public:
     std::size_t indexAt(std::string_view line, double offset) const;
     /// Breaks at line feeds and, given a width above 0, between words.
     std::vector<std::string> wrap(std::string_view text, double maxWidth) const;
+    /// The same number of lines, but each paragraph in the narrowest width that keeps it to them: its lines come out
+    /// about as long as each other, so that none is left with a lone word that could have had company.
+    std::vector<std::string> wrapEvenly(std::string_view text, double maxWidth) const;
     /// Draws one line from a point on its baseline, taking the size as pixels.
     void draw(Bitmap& target, std::string_view line, Point baseline, Colour colour) const;
 

@@ -10,7 +10,7 @@ TextAlign textAlignNamed(std::string_view name) {
 
 TextObject::TextObject(const TextOptions& options)
     : text_(options.text), font_(options.font, options.fontSize), box_{options.width, options.height},
-      align_(options.align), isEmbossed_(options.embossed) {
+      align_(options.align), isEmbossed_(options.embossed), hasEvenLines_(options.evenLines) {
     setPosition({options.x, options.y});
     layOut();
 }
@@ -35,7 +35,7 @@ void TextObject::setSize(Size box) {
 void TextObject::layOut() {
     lines_.clear();
     double widest = 0;
-    for (std::string& line : font_.wrap(text_, box_.width)) {
+    for (std::string& line : hasEvenLines_ ? font_.wrapEvenly(text_, box_.width) : font_.wrap(text_, box_.width)) {
         if (box_.height > 0 && numLines() * font_.lineHeight() >= box_.height)
             break;
         const double width = font_.width(line);

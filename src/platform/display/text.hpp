@@ -20,6 +20,8 @@ struct TextOptions {
     double fontSize = 13;
     TextAlign align = TextAlign::Left;
     bool embossed = false;
+    /// Wraps the lines of each paragraph to about the same length (`Font::wrapEvenly`), as subtitles are.
+    bool evenLines = false;
 };
 
 /// Lines of text in the colour of the fill, which starts white.
@@ -53,6 +55,7 @@ private:
     Size box_;
     TextAlign align_ = TextAlign::Left;
     bool isEmbossed_ = false;
+    bool hasEvenLines_ = false;
     std::vector<Line> lines_;
     Size size_;
 };

@@ -26,16 +26,22 @@ void solveGlobeLock(GameSession& player) {
 
 std::vector<int> seatAlien(GameSession& player) {
     player.useItem("alien", "back");
+    // One run: each light that comes on, until the dark lasts longer than it does between two lights.
+    const double gap = Scene_GetData("gapTime").valueOr(0.0);
     std::vector<int> seen;
+    int wasLit = 0;
+    double dark = 0;
     player.waitUntil([&] {
+        int lit = 0;
         for (int light = 1; light <= 9; ++light) {
-            if (!player.isShown("light", light))
-                continue;
-            if (seen.empty() || seen.back() != light)
-                seen.push_back(light);
-            return false;
+            if (player.isShown("light", light))
+                lit = light;
         }
-        return true;
+        if (lit && !wasLit)
+            seen.push_back(lit);
+        wasLit = lit;
+        dark = lit ? 0 : dark + platform::frameTime;
+        return !seen.empty() && dark > gap + 100;
     });
     return seen;
 }

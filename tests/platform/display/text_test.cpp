@@ -20,6 +20,20 @@ TEST_F(Text, WrapsBetweenWordsAndSplitsOnlyWhatCannotFit) {
     EXPECT_EQ(font.wrap("ab", 0.1).size(), 2);
 }
 
+TEST_F(Text, EvenLinesLeaveNoLoneWordThatCouldHaveCompany) {
+    const Font font("game/content/fonts/Courier Prime.otf", 10);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases{
+        {"one two", {"one two"}},
+        {"one two three four five", {"one two three", "four five"}},
+        {"a b c\none two three four five", {"a b c", "one two three", "four five"}},
+        {"unextraordinarily so", {"unextraordinarily", "so"}},
+    };
+    for (const auto& [text, lines] : cases) {
+        EXPECT_EQ(font.wrap(text, font.width("1234567890123456789")).size(), lines.size()) << text;
+        EXPECT_EQ(font.wrapEvenly(text, font.width("1234567890123456789")), lines) << text;
+    }
+}
+
 TEST_F(Text, CaretsStandBetweenWholeCharactersAndHalfOnesAreUnseen) {
     const Font font("", 20);
     EXPECT_EQ(font.indexAt("aöb", -5), 0);

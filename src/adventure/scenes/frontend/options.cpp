@@ -48,11 +48,22 @@ public:
         }
     }
 
+    void onOverlaySceneClosed(const std::string& name) override {
+        if (name == pane_)
+            return;
+        // The back key that has closed a pop-up over a pane is still on its way here, and is not for leaving.
+        isPopupClosing_ = true;
+        after(0, [this] { isPopupClosing_ = false; });
+    }
+
     // Whatever has replaced the hub must not lie under one of its panes.
     void onDestroy() override { closePane(); }
 
 private:
-    void onBack() override { leave(); }
+    void onBack() override {
+        if (!isPopupClosing_)
+            leave();
+    }
 
     void openTab(const std::string& tab) {
         const std::string screen = tab == "language" ? "languageSelection" : tab;
@@ -80,6 +91,7 @@ private:
 
     std::string pane_;
     bool isFromMenu_ = true;
+    bool isPopupClosing_ = false;
 };
 
 std::vector<Level> displayLevels() {
@@ -142,13 +154,14 @@ public:
 private:
     void choose(const std::string& id) {
         Language_SetCurrent(id);
+        // The screens before the next slot is loaded read the file, so a new player's choice goes there too.
+        Utils::writeFile("language", id);
         if (isFirstRun_)
             return startGame();
         updateLanguageHighlight();
         retranslate(*Game_GetCurrentScene());
         retranslate(scene);
         Scene_GetElement("titleText").as<Label>().setText("FrontEnd_LanguageSelectionTitle");
-        Utils::writeFile("language", id);
     }
 
     void updateLanguageHighlight() {

@@ -6,8 +6,10 @@ namespace game {
 namespace {
 
 constexpr const char* notes = "bathroomNotes";
-constexpr double blinkPhase = 250;
-constexpr double clueTime = 5000;
+// Long enough for a photograph to catch the bulbs lit, and for a player to count them more than once.
+constexpr double blinkOn = 750;
+constexpr double blinkCycle = 1000;
+constexpr int blinks = 10;
 
 } // namespace
 
@@ -98,23 +100,22 @@ void Bathroom::showStandingLights(const std::string& variant) const {
 void Bathroom::runClue() {
     setFlag("lightEnabled", true, notes);
     show("redLight" + curtainVariant());
-    blinking_ = true;
-    blink();
-    after(clueTime, [this] {
-        blinking_ = false;
-        setFlag("lightEnabled", false, notes);
-        hideLights("redLight");
-        after(2 * blinkPhase, [this] { hideLights("yellowLights"); });
-    });
+    blink(blinks);
 }
 
-void Bathroom::blink() {
+void Bathroom::blink(int remaining) {
     show("yellowLights" + curtainVariant());
     Audio_PlaySound("lightBeep");
-    if (!blinking_)
-        return;
-    after(blinkPhase, [this] { hideLights("yellowLights"); });
-    after(2 * blinkPhase, [this] { blink(); });
+    after(blinkOn, [this, remaining] {
+        hideLights("yellowLights");
+        // The red bulb stays with the last of them, so that whatever is seen lit can be read from it.
+        if (remaining == 1) {
+            setFlag("lightEnabled", false, notes);
+            hideLights("redLight");
+        }
+    });
+    if (remaining > 1)
+        after(blinkCycle, [this, remaining] { blink(remaining - 1); });
 }
 
 void BathroomNotes::onActivate() {

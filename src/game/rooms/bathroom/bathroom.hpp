@@ -23,9 +23,8 @@ private:
     void hideLights(const std::string& colour) const;
     void showStandingLights(const std::string& variant) const;
     void runClue();
-    void blink();
-
-    bool blinking_ = false;
+    /// One lighting of the yellow bulbs, of the number still to come; the red one goes out with the last.
+    void blink(int remaining);
 };
 
 /// Piano keys that stay down until they are pressed again. The right ones together switch on the bulbs.

@@ -1,5 +1,6 @@
 #include "game/rooms/corridor2/corridor.hpp"
 
+#include "game/patterns/touches.hpp"
 #include "game/rooms/rightWing/right_wing.hpp"
 #include "platform/display/stage.hpp"
 
@@ -15,6 +16,10 @@ int countSlots(const Element& slider) {
 Point placeOf(const Element& slider, int slot) {
     const Value offset = slider.field("slots")[slot - 1];
     return display::contentCentre() + Point{offset[0].valueOr(0.0), offset[1].valueOr(0.0)};
+}
+
+int indexOf(const Element& slider) {
+    return slider.field("index").valueOr(1);
 }
 
 } // namespace
@@ -63,6 +68,11 @@ void Padlock::Slider::advance(int slots) {
     slot += isHeadingDown ? 1 : -1;
 }
 
+void Padlock::Slider::stepTo(int next, int slots) {
+    isHeadingDown = next > slot ? next < slots : next == 1;
+    slot = next;
+}
+
 void Padlock::onActivate() {
     int index = 0;
     for (Element* button : elements("button")) {
@@ -75,14 +85,34 @@ void Padlock::onActivate() {
     }
 }
 
-void Padlock::onElementPress(Element& pressed) {
-    if (!pressed.is("button"))
+void Padlock::onElementTouch(Element& touched, const TouchEvent& touch) {
+    if (!touched.is("button"))
         return;
-    const int index = pressed.field("index").valueOr(1);
+    Slider& slider = sliders_[indexOf(touched)];
+    switch (grip(touched, touch)) {
+    case Grip::Taken: slider.wasDragged = false; break;
+    case Grip::Moved:
+        if (!slider.isSliding)
+            follow(touched, touch.position());
+        break;
+    case Grip::Released:
+        if (!std::exchange(slider.wasDragged, false))
+            slide(touched);
+        else
+            checkCurrentSequence();
+        break;
+    case Grip::None: break;
+    }
+}
+
+void Padlock::slide(Element& button) {
+    if (!button.is("button"))
+        return;
+    const int index = indexOf(button);
     Slider& slider = sliders_[index];
     if (slider.isSliding)
         return;
-    slider.advance(countSlots(pressed));
+    slider.advance(countSlots(button));
     store(index);
     slider.isSliding = true;
     const auto arrive = [this, &slider] {
@@ -90,9 +120,34 @@ void Padlock::onElementPress(Element& pressed) {
         Audio_PlaySound("abacusClick");
         checkCurrentSequence();
     };
-    const Point target = placeOf(pressed, slider.slot);
-    animate(pressed.getVisual(),
+    const Point target = placeOf(button, slider.slot);
+    animate(button.getVisual(),
             {.time = data("slideTime").valueOr(0.0), .x = target.x, .y = target.y, .onComplete = arrive});
+}
+
+void Padlock::follow(Element& button, Point finger) {
+    const int index = indexOf(button);
+    const int slots = countSlots(button);
+    Slider& slider = sliders_[index];
+    const auto reach = [&](int slot) {
+        return distance(button.getVisual()->parent()->localToContent(placeOf(button, slot)), finger);
+    };
+    for (bool stepped = true; stepped;) {
+        stepped = false;
+        for (const int next : {slider.slot - 1, slider.slot + 1}) {
+            if (next >= 1 && next <= slots && reach(next) < reach(slider.slot)) {
+                slider.stepTo(next, slots);
+                stepped = true;
+                break;
+            }
+        }
+        if (stepped) {
+            slider.wasDragged = true;
+            store(index);
+            button.setPosition(placeOf(button, slider.slot));
+            Audio_PlaySound("abacusClick");
+        }
+    }
 }
 
 void Padlock::store(int index) const {

@@ -19,11 +19,13 @@ public:
     void onElementPress(Element& pressed) override;
 };
 
-/// Each press moves a slider one slot along its groove; at either end it turns back.
+/// Each press moves a slider one slot along its groove; at either end it turns back. A drag takes it as far along as
+/// the finger goes.
 class Padlock : public Room {
 public:
     void onActivate() override;
-    void onElementPress(Element& pressed) override;
+    void onElementPress(Element& pressed) override { slide(pressed); }
+    void onElementTouch(Element& touched, const TouchEvent& touch) override;
 
 private:
     struct Slider {
@@ -31,10 +33,17 @@ private:
         /// Towards the last slot.
         bool isHeadingDown = false;
         bool isSliding = false;
+        /// During a touch: it has followed the finger, so the touch is no press.
+        bool wasDragged = false;
 
         void advance(int slots);
+        /// One slot towards the last or the first, heading on that way unless it is at the end.
+        void stepTo(int next, int slots);
     };
 
+    void slide(Element& button);
+    /// Steps from slot to slot while the next one is nearer the finger.
+    void follow(Element& button, Point finger);
     void store(int index) const;
     void checkCurrentSequence() const;
     void onCorrectSequence() const;

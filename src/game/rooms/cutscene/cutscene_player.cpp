@@ -250,7 +250,8 @@ void CutscenePlayer::fadeInText(const Json& step, Action next) {
                                           .width = number(step, "width"),
                                           .font = Fonts_GetFont(font).value_or(font),
                                           .fontSize = json::get(step, "fontSize", TextOptions().fontSize),
-                                          .align = textAlignNamed(json::get(step, "align", ""))});
+                                          .align = textAlignNamed(json::get(step, "align", "")),
+                                          .evenLines = true});
     text->alpha = 0;
     scene.getVisual()->insert(text);
     TransitionParams fadeAway = fadeOf(step, 0, [text, next] {

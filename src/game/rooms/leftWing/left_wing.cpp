@@ -91,12 +91,19 @@ void Saucer::animateLights() {
 
 void Saucer::showStep(std::size_t step) {
     const auto sequence = Scene_GetData("lightSequence").list<int>();
+    const std::size_t steps = sequence.size() * std::max(1, Scene_GetData("runs").valueOr(1));
     show("light", false);
-    isPlaying_ = step < sequence.size();
+    isPlaying_ = step < steps;
     if (isPlaying_) {
-        nth(elements("light"), sequence[step]).show();
+        const double burn = Scene_GetData("lightTime").valueOr(0.0);
+        nth(elements("light"), sequence[step % sequence.size()]).show();
         Audio_PlaySound("lightBeep");
-        after(Scene_GetData("lightTime").valueOr(0.0), [this, step] { showStep(step + 1); });
+        // Dark after every light, so that one that comes twice running is seen twice, and longer between the runs,
+        // so that the first is known.
+        const bool endsRun = (step + 1) % sequence.size() == 0 && step + 1 < steps;
+        const double dark = Scene_GetData(endsRun ? "pauseTime" : "gapTime").valueOr(0.0);
+        after(burn, [this] { show("light", false); });
+        after(burn + dark, [this, step] { showStep(step + 1); });
     }
     element("alien").toFront();
 }

@@ -16,7 +16,7 @@ private:
     void revealGlobe() const;
 };
 
-/// The toy flying saucer. With its pilot aboard, it flashes the keypad's code.
+/// The toy flying saucer. With its pilot aboard, it flashes the keypad's code a few times over.
 class Saucer : public Room {
 public:
     void onActivate() override;

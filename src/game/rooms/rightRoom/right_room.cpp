@@ -14,6 +14,7 @@ void Keypad::onActivate() {
     entry_.clear();
     isDisabled_ = false;
     requiredSequence_ = Scene_GetData("requiredSequence");
+    showEntry();
 }
 
 void Keypad::onElementTouch(Element& touched, const TouchEvent& touch) {
@@ -31,12 +32,12 @@ void Keypad::onElementTouch(Element& touched, const TouchEvent& touch) {
     if (!clickInvisibleButton(touched, touch) || !isListening)
         return;
     entry_.add(touched.field("index").json());
-    display(std::string(entry_.entries().size(), '*'));
+    showEntry();
     checkCurrentSequence();
 }
 
 void Keypad::checkCurrentSequence() {
-    if (entry_.entries().size() < json::elements(requiredSequence_.json()).size())
+    if (entry_.entries().size() < codeLength())
         return;
     if (entry_.endsWith(requiredSequence_))
         onCorrectSequence();
@@ -59,9 +60,20 @@ void Keypad::onIncorrectSequence() {
     entry_.clear();
     announceAfter(500, "computerNo", "Description_Corridor2_RoomRight_Keypad_Denied");
     after(1500, [this] {
-        display("");
+        showEntry();
         isDisabled_ = false;
     });
+}
+
+std::size_t Keypad::codeLength() const {
+    return json::elements(requiredSequence_.json()).size();
+}
+
+void Keypad::showEntry() const {
+    // A place for every key of the code, so that the player knows how many to press.
+    std::vector<std::string> places(std::max(codeLength(), entry_.entries().size()), "_");
+    std::fill_n(places.begin(), entry_.entries().size(), "*");
+    display(fmt::to_string(fmt::join(places, " ")));
 }
 
 void Keypad::display(const std::string& text) const {

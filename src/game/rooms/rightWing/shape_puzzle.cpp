@@ -7,6 +7,8 @@ namespace {
 
 constexpr int trackLength = 7;
 constexpr double selectedScale = 1.2;
+/// How far a finger goes before a touch on a piece is a drag rather than a press.
+constexpr double dragThreshold = 8;
 
 /// Two of the sums on the war room's chalk board.
 struct Equations {
@@ -43,12 +45,51 @@ void ShapePuzzle::onActivate() {
 }
 
 void ShapePuzzle::onElementPress(Element& pressed) {
-    if (flag("puzzleComplete") || isMoving_)
+    // A second finger waits until the dragged piece is let go.
+    if (flag("puzzleComplete") || isMoving_ || dragged_)
         return;
     if (pressed.is("piece"))
         selectPiece(pressed);
     else if (pressed.is("slot") && selected_)
         pressSlot(pressed.field("index").valueOr(1));
+}
+
+void ShapePuzzle::onElementTouch(Element& touched, const TouchEvent& touch) {
+    if (!touched.is("piece") || flag("puzzleComplete") || isMoving_)
+        return;
+    switch (grip(touched, touch)) {
+    case Grip::Taken: dragged_ = nullptr; break;
+    case Grip::Moved:
+        if (!dragged_ && distance(touch.position(), touch.start()) <= dragThreshold)
+            break;
+        if (!dragged_ && selected_ != &touched)
+            selectPiece(touched);
+        dragged_ = &touched;
+        touched.toFront();
+        touched.setPosition(touched.getVisual()->parent()->contentToLocal(touch.position()));
+        break;
+    case Grip::Released:
+        if (std::exchange(dragged_, nullptr))
+            drop(touched, touch.position());
+        else
+            selectPiece(touched);
+        break;
+    case Grip::None: break;
+    }
+}
+
+void ShapePuzzle::drop(Element& piece, Point finger) {
+    const int from = slotOf(shapeOf(piece)).value_or(1);
+    piece.setPosition(nth(elements("slot"), from).getPosition());
+    const ElementList slots = elements("slot");
+    const auto onto =
+        std::ranges::find_if(slots, [&](const Element* slot) { return slot->getBounds().contains(finger); });
+    const int slot = onto == slots.end() ? from : (*onto)->field("index").valueOr(from);
+    // Let go where it came from, or off the slots, it is put back.
+    if (slot == from)
+        deselect();
+    else
+        pressSlot(slot);
 }
 
 void ShapePuzzle::snapPiece(Element& piece) {
