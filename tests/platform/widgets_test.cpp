@@ -62,7 +62,7 @@ TEST_F(Widgets, ASliderReportsEachNewValueAndStopsAtItsEnds) {
 TEST_F(Widgets, RadioSwitchesExcludeEachOtherWithinTheirGroupOnly) {
     std::vector<bool> presses;
     const auto make = [&](SwitchStyle style, bool isOn, double x) {
-        const auto made =
+        auto made =
             widget::newSwitch({.style = style, .isOn = isOn, .onPress = [&](bool on) { presses.push_back(on); }});
         made->setPosition({x, 100});
         return made;

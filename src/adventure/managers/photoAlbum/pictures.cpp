@@ -16,7 +16,7 @@ Visual load(const FilePath& file) {
 }
 
 Visual loadOrBlank(const FilePath& file) {
-    if (const Visual picture = load(file))
+    if (Visual picture = load(file))
         return picture;
     const ShapeHandle blank = display::newRect({}, display::contentSize());
     blank->fill = Gradient{{0.36, 0.42, 0.41}, {0.24, 0.29, 0.3}};
