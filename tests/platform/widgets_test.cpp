@@ -101,9 +101,9 @@ protected:
     void fill(const TableRow& row) {
         Visual control;
         if (row.index == 2)
-            control = widget::newSwitch({.onPress = [this](bool) { changes.push_back("switch"); }});
+            control = widget::newSwitch({.onPress = [this](bool) { changes.emplace_back("switch"); }});
         if (row.index == 3)
-            control = widget::newSlider({.onChange = [this](double) { changes.push_back("slider"); }});
+            control = widget::newSlider({.onChange = [this](double) { changes.emplace_back("slider"); }});
         row.group->insert(control);
         control->setPosition({row.width / 2, row.height / 2});
     }

@@ -53,8 +53,8 @@ void Mixer::finish(int number, bool completed) {
         play->sound->startTime = completed ? 0 : play->position;
     if (completed && play->voice)
         ringing_.push_back(std::move(play->voice));
-    completions_.push_back([listener = std::move(play->onComplete), interest = play->interest,
-                            completion = Completion{number, completed, play->sound}] {
+    completions_.emplace_back([listener = std::move(play->onComplete), interest = play->interest,
+                               completion = Completion{number, completed, play->sound}] {
         if (listener && !interest->ended)
             listener(completion);
     });
