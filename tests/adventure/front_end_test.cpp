@@ -21,7 +21,7 @@ Visual findControl(const Visual& within, const std::string& id) {
         return within;
     if (const auto group = within.as<GroupObject>()) {
         for (const Visual& member : group->children()) {
-            if (const Visual found = findControl(member, id))
+            if (Visual found = findControl(member, id))
                 return found;
         }
     }
@@ -71,7 +71,7 @@ protected:
     /// Waits for an alert, dismisses it and gives its title.
     std::string takeAlert() {
         runUntil(*pilot, [&] { return pilot->alert().has_value(); });
-        const std::string title = pilot->alert().value_or(Alert{}).title;
+        std::string title = pilot->alert().value_or(Alert{}).title;
         pilot->answer(1);
         pilot->wait(600);
         return title;

@@ -1,34 +1,11 @@
 #pragma once
 
 #include "adventure/managers/photoAlbum/callbacks.hpp"
+#include "support/full_disk.hpp"
 #include "support/game_session.hpp"
 #include "support/pixels.hpp"
 
-#include <sys/resource.h>
-
-#include <csignal>
-
 namespace adventure::test {
-
-/// While it exists, no file grows beyond a few bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit tight{64, usual_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tight);
-    }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit usual_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// The sampler's hall, with photographs that tests tell apart by their number.
 class PhotoTest : public GameTest {

@@ -142,7 +142,7 @@ TEST_F(Scenes, ALoadIsAnnouncedInOrder) {
     noteEach<event::SceneVisited>("visited");
     noteEach<event::SceneActivated>("activated");
     noteEach<event::SceneDestroy>("destroy");
-    scope.listen<event::GameSaved>([&](const auto&) { heard.push_back("saved"); });
+    scope.listen<event::GameSaved>([&](const auto&) { heard.emplace_back("saved"); });
     Game_LoadScene("house/cellar");
     EXPECT_THAT(heard, ElementsAre("loading cellar", "visited house/cellar", "saved", "activated house/cellar",
                                    "destroy house/hall"));
@@ -174,8 +174,8 @@ TEST_F(Scenes, AnOverlayShieldsTheSceneAndIsAskedFirstAboutTheBackKey) {
     EXPECT_EQ(presses, 0);
 
     noteEach<event::OverlaySceneClosed>("closed");
-    Game_CloseOverlayScene("note", 100, [&] { heard.push_back("first"); });
-    Game_CloseOverlayScene("note", 100, [&] { heard.push_back("second"); });
+    Game_CloseOverlayScene("note", 100, [&] { heard.emplace_back("first"); });
+    Game_CloseOverlayScene("note", 100, [&] { heard.emplace_back("second"); });
     pilot->wait(150);
     EXPECT_THAT(heard, ElementsAre("first", "closed note", "second"));
     tap("button");

@@ -29,8 +29,8 @@ protected:
     void SetUp() override {
         boot();
         scope.listen<KeyEvent>([this](const KeyEvent& key) { reachedGame.push_back(key.keyName); });
-        scope.listen<TouchEvent>([this](const TouchEvent&) { reachedGame.push_back("touch"); });
-        scope.listen<TapEvent>([this](const TapEvent&) { reachedGame.push_back("tap"); });
+        scope.listen<TouchEvent>([this](const TouchEvent&) { reachedGame.emplace_back("touch"); });
+        scope.listen<TapEvent>([this](const TapEvent&) { reachedGame.emplace_back("tap"); });
     }
 
     Task show(Alert alert) {

@@ -1,10 +1,7 @@
 #include "platform/base/strings.hpp"
 #include "platform/files/files.hpp"
+#include "support/full_disk.hpp"
 #include "support/platform_test.hpp"
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace platform::test {
 namespace {
@@ -60,14 +57,10 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
     const FilePath file{"boxes/save", BaseDir::Documents};
     ASSERT_TRUE(files::write(file, "old"));
 
-    // A limit on file size fails a write half-way, as a full disk does.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{1 << 20, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = files::write(file, std::string(2 << 20, 'n'));
-    setrlimit(RLIMIT_FSIZE, &usual);
+    const bool written = [&] {
+        const FullDisk full(1 << 20);
+        return files::write(file, std::string(2 << 20, 'n'));
+    }();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(files::read(file), "old");

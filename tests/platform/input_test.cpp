@@ -16,7 +16,7 @@ class Input : public PlatformTest {
 protected:
     /// A square at the spot that notes its letter when a touch begins on it.
     Visual square(const GroupHandle& parent, char letter, bool takes = false) {
-        const Visual object = parent->add<Square>();
+        Visual object = parent->add<Square>();
         object->setPosition(spot);
         note(object, letter, takes);
         return object;

@@ -11,7 +11,7 @@ using namespace physics;
 class Physics : public PlatformTest {
 protected:
     static Visual body(Point centre, Size size, BodyType type, const Json& options = {}) {
-        const Visual object = display::newContainer(size);
+        Visual object = display::newContainer(size);
         object->setPosition(centre);
         EXPECT_EQ(addBody(object, type, BodyOptions::fromJson(options)), isLoaded());
         return object;

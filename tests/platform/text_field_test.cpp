@@ -26,7 +26,7 @@ protected:
 
     /// From x 100 to 300.
     static Handle<TextFieldObject> make(double y) {
-        const auto made = native::newTextField({200, 24}, {.fontSize = 12, .hasBackground = false});
+        auto made = native::newTextField({200, 24}, {.fontSize = 12, .hasBackground = false});
         made->setPosition({200, y});
         return made;
     }

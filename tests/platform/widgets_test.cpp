@@ -62,7 +62,7 @@ TEST_F(Widgets, ASliderReportsEachNewValueAndStopsAtItsEnds) {
 TEST_F(Widgets, RadioSwitchesExcludeEachOtherWithinTheirGroupOnly) {
     std::vector<bool> presses;
     const auto make = [&](SwitchStyle style, bool isOn, double x) {
-        const auto made =
+        auto made =
             widget::newSwitch({.style = style, .isOn = isOn, .onPress = [&](bool on) { presses.push_back(on); }});
         made->setPosition({x, 100});
         return made;
@@ -101,9 +101,9 @@ protected:
     void fill(const TableRow& row) {
         Visual control;
         if (row.index == 2)
-            control = widget::newSwitch({.onPress = [this](bool) { changes.push_back("switch"); }});
+            control = widget::newSwitch({.onPress = [this](bool) { changes.emplace_back("switch"); }});
         if (row.index == 3)
-            control = widget::newSlider({.onChange = [this](double) { changes.push_back("slider"); }});
+            control = widget::newSlider({.onChange = [this](double) { changes.emplace_back("slider"); }});
         row.group->insert(control);
         control->setPosition({row.width / 2, row.height / 2});
     }

@@ -58,6 +58,29 @@ TEST_F(FrameworkAudio, AFinishedTrackLeavesItsChannelToOthers) {
     EXPECT_THAT(playingSounds(), ElementsAre("beep"));
 }
 
+TEST_F(FrameworkAudio, PlayingATrackAgainStartsItOverAndAStoppedOneIsLeftAlone) {
+    Music& music = core().music;
+    music.add("tune", tone("tune.ogg"));
+    music.play("tune");
+    pilot->wait(300);
+    music.play("tune");
+    pilot->wait(300);
+    EXPECT_THAT(playingSounds(), ElementsAre("tune"));
+
+    EXPECT_TRUE(music.stop("tune"));
+    EXPECT_FALSE(music.pause("tune") || music.resume("tune") || music.rewind("tune"));
+    EXPECT_FALSE(music.stop("tune"));
+    EXPECT_THAT(playingSounds(), IsEmpty());
+}
+
+TEST_F(FrameworkAudio, UnmutingWithoutAnEarlierVolumeGivesFullVolume) {
+    core().audio.setVolume(0.3);
+    core().data.set("quimble-audio-muted", true);
+    core().audio.unmute();
+    EXPECT_EQ(core().audio.getVolume(), 1);
+    EXPECT_TRUE(core().audio.toggleMute());
+}
+
 TEST_F(FrameworkAudio, APlaylistGoesRoundHoldsMusicAndStaysStopped) {
     core().sound.add("a", tone("a.wav"));
     core().music.add("b", tone("b.ogg"));
@@ -76,6 +99,18 @@ TEST_F(FrameworkAudio, APlaylistGoesRoundHoldsMusicAndStaysStopped) {
     pilot->wait(600);
     EXPECT_THAT(playingSounds(), IsEmpty());
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FrameworkAudio, ResumingSoundsGoesOnWithTheNextWhileThePausedOnePlaysOut) {
+    core().sound.add("a", tone("a.wav"));
+    core().sound.add("b", tone("b.wav"));
+    Playlist list({.tracks = {{"a"}, {"b"}}});
+    list.play();
+    list.pause();
+    pilot->wait(100);
+    list.resume();
+    EXPECT_THAT(playingSounds(), ::testing::UnorderedElementsAre("a", "b"));
+    EXPECT_EQ(list.getTrack(), 2);
 }
 
 TEST_F(FrameworkAudio, ARandomPlaylistNeverRepeatsAndAnEmptyOneDoesNothing) {

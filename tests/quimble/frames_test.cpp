@@ -1,5 +1,6 @@
 #include "framework_test.hpp"
 #include "platform/display/shape.hpp"
+#include "platform/files/files.hpp"
 #include "platform/input/input.hpp"
 #include "platform/physics/physics.hpp"
 #include "quimble/shaker.hpp"
@@ -46,6 +47,30 @@ TEST_F(Frames, ABoundKeyWalksItsButtonThroughTheStatesOnItsOwnController) {
     EXPECT_THAT(states, ElementsAre(JustPressed, Pressed, JustReleased, Released));
 }
 
+TEST_F(Frames, AKeyChangesStateOnlyAtAFrame) {
+    // "d" and "u" are a key going down and up, "." is a frame.
+    const std::pair<std::string, std::vector<ButtonState>> cases[] = {
+        {"u..du.", {JustReleased, Released}},
+        {"d.u.d.", {JustPressed, Pressed}},
+        {"d..u.d.u.", {JustPressed, Pressed, JustReleased, Released}},
+    };
+    for (const auto& [steps, expected] : cases) {
+        std::vector<ButtonState> states;
+        scope.listen<InputEvent>([&, name = steps](const InputEvent& event) {
+            if (event.button == name)
+                states.push_back(event.phase);
+        });
+        for (const char step : steps) {
+            if (step == '.')
+                pilot->frames(1);
+            else
+                key(steps, step == 'd' ? KeyPhase::Down : KeyPhase::Up);
+        }
+        EXPECT_EQ(states, expected) << steps;
+        scope.clear();
+    }
+}
+
 TEST_F(Frames, TheStickHasABearingOnlyOffItsAxes) {
     const std::tuple<double, double, std::optional<double>> sticks[] = {
         {0.5, -0.5, 45}, {1, 1, 135}, {-1, 1, 225}, {-1, -1, 315}, {1, 0, std::nullopt}};
@@ -86,6 +111,56 @@ TEST_F(Frames, APauseFreezesEverythingButTheKeys) {
     EXPECT_TRUE(physics::isRunning());
 }
 
+TEST_F(Frames, TheFirstFrameCountsFromTheStart) {
+    pilot->wait(2000);
+    Time time;
+    time.enterFrame();
+    EXPECT_NEAR(time.delta(), 120, 1.5);
+    EXPECT_EQ(time.fps(), 0);
+    pilot->frames(1);
+    time.enterFrame();
+    EXPECT_NEAR(time.delta(), 1, 1e-9);
+}
+
+TEST_F(Frames, TimersStayFiledUntilTheyAreCancelled) {
+    Timer& timers = core().timer;
+    int fired = 0;
+    const auto first = timers.performWithDelay(10, [&] { ++fired; });
+    const auto second = timers.performWithDelay(10, [&] { ++fired; });
+    EXPECT_NE(first.name, second.name);
+    timers.pause(first.name);
+    core().pause();
+    core().resume();
+    pilot->wait(100);
+    EXPECT_EQ(fired, 2);
+    EXPECT_TRUE(timers.get(first.name));
+
+    timers.cancel("never filed");
+    timers.cancel(first.name);
+    EXPECT_FALSE(timers.get(first.name));
+    EXPECT_TRUE(timers.get(second.name));
+}
+
+TEST_F(Frames, AnObjectAddedDuringTheUpdatesWaitsForTheNextFrame) {
+    struct Parent : Thing {
+        void update(double dt) override {
+            Thing::update(dt);
+            if (!child)
+                (child = std::make_shared<Thing>())->init({});
+        }
+        std::shared_ptr<Thing> child;
+    };
+    const auto parent = std::make_shared<Parent>();
+    parent->init({});
+    pilot->frames(1);
+    EXPECT_EQ(parent->child->age, 0);
+    pilot->frames(1);
+    EXPECT_GT(parent->child->age, 0);
+    core().destroyAllGameObjects();
+    core().destroyAllGameObjects();
+    EXPECT_EQ(parent->getID() + parent->child->getID(), "");
+}
+
 TEST_F(Frames, OnlyAnObjectWithAVisualCanBeRemoved) {
     const auto bare = thing();
     const auto shown = thing(display::newGroup());
@@ -95,6 +170,16 @@ TEST_F(Frames, OnlyAnObjectWithAVisualCanBeRemoved) {
     EXPECT_GT(bare->age, 0);
     EXPECT_EQ(shown->age, 0);
     EXPECT_EQ(shown->getID(), "");
+}
+
+TEST_F(Frames, TheSimulatorTakesAScreenshotEverySecondFrameOfAHeldButton) {
+    for (const auto& [device, shots] : {std::pair{"macos", 0}, {"simulator", 2}}) {
+        restart(device);
+        core().input.registerButton("screenshot", {"f12"});
+        key("f12", KeyPhase::Down);
+        pilot->frames(6);
+        EXPECT_EQ(std::ssize(files::list({"", BaseDir::PhotoLibrary})), shots) << device;
+    }
 }
 
 TEST_F(Frames, TheRayFanFindsOtherBodiesBehindItsBearings) {

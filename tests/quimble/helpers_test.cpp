@@ -17,6 +17,20 @@ TEST(FrameworkMaths, Angles) {
     EXPECT_NEAR(Maths::vectorFromAngle(0).y, -1, 1e-9);
 }
 
+TEST(FrameworkMaths, Numbers) {
+    for (const auto& [value, decimals, rounded] : {std::tuple{2.5, 0, 3.0}, {-2.5, 0, -2.0}, {1.25, 1, 1.3}})
+        EXPECT_DOUBLE_EQ(Maths::round(value, decimals), rounded) << value;
+    EXPECT_EQ(Maths::indexFrom2DArray(2, 3, 5), 8);
+    EXPECT_EQ(Maths::normalise(15, 0, 10), 1);
+    EXPECT_EQ(Maths::normalise(-5, 0, 10), -0.5);
+    EXPECT_TRUE(Maths::pointInCircle({3, 4}, 5, {}));
+    EXPECT_FALSE(Maths::pointInCircle({3, 4.1}, 5, {}));
+    for (int draw = 0; draw < 50; ++draw)
+        EXPECT_THAT(Random::inRange(5), ::testing::AllOf(::testing::Ge(0), ::testing::Le(5)));
+    EXPECT_FALSE(Random::string(0));
+    EXPECT_EQ(Random::string(12).value().size(), 12);
+}
+
 TEST(FrameworkMaths, Polygons) {
     std::vector<Point> ell{{0, 0}, {2, 0}, {2, 1}, {1, 1}, {1, 2}, {0, 2}};
     EXPECT_TRUE(Maths::pointInPolygon(ell, {0.5, 1.5}));

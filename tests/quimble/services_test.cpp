@@ -1,5 +1,6 @@
 #include "framework_test.hpp"
 #include "platform/files/files.hpp"
+#include "platform/host/desktop.hpp"
 #include "platform/native/system.hpp"
 #include "support/recording_plugins.hpp"
 
@@ -172,6 +173,35 @@ TEST_F(OutsideServices, WithoutPluginsNothingAnswersAndTheStoreOpensAsALink) {
         core().system.registerAppID("Android", {"pkg"});
         core().system.showAppStore();
         EXPECT_EQ(SystemRequests::get().openedUrls, opened) << device;
+    }
+}
+
+TEST_F(OutsideServices, EachDeviceAnswersForItself) {
+    const std::map<std::string, std::string> answers{{"macos", "desktop"},
+                                                     {"windows", "desktop"},
+                                                     {"iphone", "iOS mobile"},
+                                                     {"android", "android mobile"},
+                                                     {"kindle", "android kindle mobile"},
+                                                     {"tv", "TV sleepless"},
+                                                     {"simulator", "desktop simulator"}};
+    for (const auto& [device, expected] : answers) {
+        restart(device);
+        System& system = core().system;
+        // Too late: the answer was worked out at the start.
+        system.registerLaunchArguments({{"android.intent.category.LEANBACK_LAUNCHER"}});
+        std::string held;
+        for (const auto& [name, holds] : {std::pair{"iOS", system.isIOS()},
+                                          {"android", system.isAndroid()},
+                                          {"kindle", system.isKindle()},
+                                          {"TV", system.isTV()},
+                                          {"desktop", system.isDesktop()},
+                                          {"mobile", system.isMobile()},
+                                          {"simulator", system.isSimulator()},
+                                          {"sleepless", !window::isIdleTimerOn()}}) {
+            if (holds)
+                held += (held.empty() ? "" : " ") + std::string(name);
+        }
+        EXPECT_EQ(held, expected) << device;
     }
 }
 

@@ -97,7 +97,7 @@ std::vector<std::string> flawsOfScreen(GameSession& session, const std::string& 
     }
     findCollisions(textsAndButtons(scene), flaws);
     if (keepsMoving(session))
-        flaws.push_back("it keeps moving");
+        flaws.emplace_back("it keeps moving");
     return flaws;
 }
 

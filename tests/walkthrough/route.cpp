@@ -349,7 +349,7 @@ std::vector<Step> routeEndingWith(const std::string& unlocker) {
     std::vector<Step> route = groundwork;
     const auto last = std::ranges::find(unlockers, unlocker, [](const Step& step) { return step.puzzles.front(); });
     std::ranges::rotate_copy(unlockers, last + 1, std::back_inserter(route));
-    route.back().puzzles.push_back("wayOut");
+    route.back().puzzles.emplace_back("wayOut");
     return route;
 }
 

@@ -38,7 +38,7 @@ Point point(const std::string& text) {
 }
 
 std::string word(const std::string& text) {
-    const std::string trimmed = strings::trim(text);
+    std::string trimmed = strings::trim(text);
     require(!trimmed.empty(), "expected an argument");
     return trimmed;
 }

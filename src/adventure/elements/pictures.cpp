@@ -33,9 +33,9 @@ ImageHandle newFileImage(const std::string& path) {
 }
 
 ImageHandle newLocalImage(const std::string& folder, const std::string& file) {
-    if (const ImageHandle translated = newFileImage(folder + content::imageFileName(file, "-" + Language_GetCode())))
+    if (ImageHandle translated = newFileImage(folder + content::imageFileName(file, "-" + Language_GetCode())))
         return translated;
-    const ImageHandle plain = newFileImage(folder + content::imageFileName(file));
+    ImageHandle plain = newFileImage(folder + content::imageFileName(file));
     if (!plain)
         logWarning("there is no picture {}{}", folder, file);
     return plain;

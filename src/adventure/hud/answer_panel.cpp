@@ -20,8 +20,7 @@ constexpr Colour heldColour{1, 0, 0};
 ShapeHandle newBacking() {
     const Size screen = display::contentSize();
     const Size size{screen.width * 0.95, screen.height * 0.75};
-    const ShapeHandle backing =
-        display::newRoundedRect({screen.width / 2, screen.height - size.height / 2 - gap}, size, gap);
+    ShapeHandle backing = display::newRoundedRect({screen.width / 2, screen.height - size.height / 2 - gap}, size, gap);
     backing->fill = colours::black.withAlpha(0.85);
     backing->strokeWidth = 2;
     backing->onTouch.add([](const TouchEvent&) { return true; });
@@ -30,7 +29,7 @@ ShapeHandle newBacking() {
 
 TextHandle newLine(const Json& option, Action onChosen) {
     const Json& config = Config_GetValue("hud");
-    const TextHandle line = display::newText({
+    TextHandle line = display::newText({
         .text = "* " + Language_Translate(drawText(option)),
         .width = display::contentSize().width * 0.9,
         .font = Fonts_GetFont(json::get(config, "dialogueFont", "")).value_or("Helvetica"),

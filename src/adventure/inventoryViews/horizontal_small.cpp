@@ -159,7 +159,7 @@ InventoryBar::Button InventoryBar::newButton(const Json& look, Point position, A
     const auto face = [&](std::string_view key) {
         return display::newImageRect(picture("inventory/buttons", json::get(look, key, "")), sizeIn(look));
     };
-    const Button button{group_->add<GroupObject>(), face("default"), face("highlighted")};
+    Button button{group_->add<GroupObject>(), face("default"), face("highlighted")};
     button.group->insert(button.plain);
     button.group->insert(button.highlighted);
     button.group->setPosition(position + Point{json::get(look, "xOffset", 0.0), json::get(look, "yOffset", 0.0)});

@@ -9,7 +9,7 @@ Visual newBlurredBackdrop(Action onTouched) {
     const CaptureOptions coarse{.pixelsPerUnit = 0.75, .background = colours::black};
     const Visual sharp = display::capture(display::stage(), coarse);
     sharp->effect = Effect::gaussianBlur(10, 140);
-    const Visual backdrop = display::capture(sharp, coarse);
+    Visual backdrop = display::capture(sharp, coarse);
     sharp->removeSelf();
     backdrop->alpha = 0.01;
     backdrop->onTap.add([](const TapEvent&) { return true; });

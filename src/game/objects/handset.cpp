@@ -22,7 +22,7 @@ double quietY() {
 }
 
 Visual addPicture(const GroupHandle& group, const std::string& file) {
-    const Visual picture = display::newImageRect({Game_GetContentDirectory() + file}, size);
+    Visual picture = display::newImageRect({Game_GetContentDirectory() + file}, size);
     group->insert(picture);
     return picture;
 }

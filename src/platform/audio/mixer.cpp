@@ -9,8 +9,6 @@
 namespace platform::audio {
 namespace {
 
-/// Frames are not whole milliseconds, and their sum falls just short of a round time.
-constexpr double rounding = 1e-6;
 constexpr double silenceBeforeRest = 3000;
 
 } // namespace
@@ -55,8 +53,8 @@ void Mixer::finish(int number, bool completed) {
         play->sound->startTime = completed ? 0 : play->position;
     if (completed && play->voice)
         ringing_.push_back(std::move(play->voice));
-    completions_.push_back([listener = std::move(play->onComplete), interest = play->interest,
-                            completion = Completion{number, completed, play->sound}] {
+    completions_.emplace_back([listener = std::move(play->onComplete), interest = play->interest,
+                               completion = Completion{number, completed, play->sound}] {
         if (listener && !interest->ended)
             listener(completion);
     });
@@ -133,13 +131,13 @@ void Mixer::advance(int number, double delta) {
     play->envelope.advance(delta);
     if (!play->isPaused) {
         const double duration = play->sound->duration();
-        for (play->position += delta; play->position >= duration - rounding; play->position -= duration) {
+        for (play->position += delta; play->position >= duration - frameRounding; play->position -= duration) {
             if (play->loops == 0)
                 return finish(number, true);
             play->loops -= play->loops > 0;
         }
     }
-    if (play->stopsIn && (*play->stopsIn -= delta) <= rounding)
+    if (play->stopsIn && (*play->stopsIn -= delta) <= frameRounding)
         finish(number, false);
 }
 

@@ -35,7 +35,7 @@ ImageHandle capture(const Visual& object, const CaptureOptions& options) {
     if (!frame)
         return nullptr;
     const Bounds region = regionOf(object, options);
-    const auto image = make<ImageObject>(std::make_shared<Picture>(std::move(*frame)), region.size());
+    auto image = make<ImageObject>(std::make_shared<Picture>(std::move(*frame)), region.size());
     // The stage may be shaking.
     image->setPosition(stage()->contentToLocal(region.centre()));
     return image;

@@ -20,7 +20,7 @@ public:
     /// Makes a display object on top of this group.
     template <class T, class... Args>
     Handle<T> add(Args&&... args) {
-        const Handle<T> child(std::make_shared<T>(std::forward<Args>(args)...));
+        Handle<T> child(std::make_shared<T>(std::forward<Args>(args)...));
         insert(child);
         return child;
     }

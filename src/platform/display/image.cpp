@@ -102,7 +102,7 @@ ImageHandle newImage(const ImageSheetRef& sheet, int frame) {
 ImageHandle newImageRect(const ImageSheetRef& sheet, int frame, Size size) {
     if (!sheet)
         return nullptr;
-    const auto image = make<ImageObject>(nullptr, size);
+    auto image = make<ImageObject>(nullptr, size);
     image->setSheetFrame(*sheet, frame);
     return image;
 }

@@ -170,7 +170,7 @@ ShapeHandle newPolygon(Point centre, std::vector<Point> vertices) {
 }
 
 Handle<LineObject> newLine(Point from, Point to) {
-    const auto line = make<LineObject>(from);
+    auto line = make<LineObject>(from);
     line->append(to);
     return line;
 }

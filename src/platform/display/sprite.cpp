@@ -1,5 +1,7 @@
 #include "platform/display/sprite.hpp"
 
+#include "platform/time/clock.hpp"
+
 #include <cmath>
 
 namespace platform {
@@ -47,10 +49,9 @@ void SpriteObject::setFrame(int frame) {
 }
 
 bool SpriteObject::advance(double delta) {
-    constexpr double rounding = 1e-6;
     const Sequence& sequence = current();
     elapsed_ += delta;
-    const double steps = std::floor(elapsed_ / sequence.frameDuration + rounding);
+    const double steps = std::floor(elapsed_ / sequence.frameDuration + frameRounding);
     const int loopLength = sequence.bounces ? std::max(1, 2 * numFrames() - 2) : numFrames();
     if (sequence.loopCount > 0 && steps >= 1.0 * loopLength * sequence.loopCount) {
         show(sequence.bounces ? 1 : numFrames());

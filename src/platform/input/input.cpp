@@ -159,7 +159,7 @@ std::vector<Visual> pathAt(Point position) {
                 path.push_back(object);
         }
     }
-    path.push_back(display::stage());
+    path.emplace_back(display::stage());
     return path;
 }
 

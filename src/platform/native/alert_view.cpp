@@ -73,7 +73,7 @@ GroupHandle AlertView::makeButtons(const std::vector<std::string>& labels, doubl
         std::ranges::max(labels | std::views::transform([&](auto& text) { return font.width(text); }));
     const bool isRow = widest + 2 * gap <= share;
 
-    const auto group = add<GroupObject>();
+    auto group = add<GroupObject>();
     for (int i = 0; i < count; ++i) {
         const auto answer = [this, i](const TouchEvent& touch) {
             if (touch.phase == TouchPhase::Ended)

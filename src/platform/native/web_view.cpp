@@ -79,7 +79,7 @@ Handle<WebViewObject> newWebView(Size size) {
 
 Handle<WebViewObject> showWebPopup(Bounds area, const std::string& url, WebPopupOptions options) {
     cancelWebPopup();
-    const auto view = NativeViews::get().webPopup->add<WebViewObject>(area.size(), options.hasBackground);
+    auto view = NativeViews::get().webPopup->add<WebViewObject>(area.size(), options.hasBackground);
     view->setPosition(area.centre());
     view->request(url, options.baseUrl);
     return view;

@@ -131,7 +131,7 @@ std::shared_ptr<Texture> Gpu::upload(Bitmap bitmap) {
     if (bitmap.empty())
         return nullptr;
     const bool isOpaque = premultiply(bitmap);
-    const auto texture = std::make_shared<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data());
+    auto texture = std::make_shared<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data());
     texture->isOpaque = isOpaque;
     return texture;
 }
@@ -142,7 +142,7 @@ std::shared_ptr<Texture> Gpu::render(const Frame& frame) {
         sharp.blur = {};
         return render(blurPass(blurPass(std::move(sharp), {1, 0}, frame.blur.x), {0, 1}, frame.blur.y));
     }
-    const auto texture = freeTarget(frame.width, frame.height);
+    auto texture = freeTarget(frame.width, frame.height);
     draw(frame, texture.get());
     return texture;
 }

@@ -57,12 +57,10 @@ void Clock::releaseRetired() {
 }
 
 Timer timer::performWithDelay(double delay, Action action, int iterations) {
-    // Frames are not whole milliseconds: without this, 60 of them would fall just short of a second.
-    constexpr double rounding = 1e-6;
     const auto self = std::make_shared<Timer>();
     *self = Clock::get().addTicker([=, action = std::move(action), left = delay](double delta) mutable {
         left -= delta;
-        if (left > rounding)
+        if (left > frameRounding)
             return true;
         left = std::max(left + delay, 0.0);
         if (iterations > 0 && --iterations == 0)

@@ -10,6 +10,9 @@ namespace platform {
 
 constexpr int framesPerSecond = 60;
 constexpr double frameTime = 1000.0 / framesPerSecond;
+/// Frames are not whole milliseconds, so a sum of them falls just short of a round time: 60 of them of a second.
+/// Whatever compares such sums with a time allows this much.
+constexpr double frameRounding = 1e-6;
 
 /// Sent at the start of a frame, for services that hand over what has finished meanwhile.
 struct PollEvent {};

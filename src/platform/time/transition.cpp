@@ -44,9 +44,8 @@ public:
     Tween(Visual object, TransitionParams params) : object_(std::move(object)), params_(std::move(params)) {}
 
     bool operator()(double delta) {
-        constexpr double rounding = 1e-6;
         elapsed_ += delta;
-        const double running = elapsed_ - params_.delay + rounding;
+        const double running = elapsed_ - params_.delay + frameRounding;
         if (running < 0)
             return true;
         const bool finished = running >= params_.time;

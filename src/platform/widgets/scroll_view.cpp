@@ -60,7 +60,7 @@ void ScrollView::scrollTo(double position) {
 
 Handle<ScrollView> ScrollView::around(const DisplayObject& object) {
     for (GroupHandle group = object.parent(); group; group = group->parent()) {
-        if (const auto view = group.as<ScrollView>(); view && view->contentHeight_ > view->height())
+        if (auto view = group.as<ScrollView>(); view && view->contentHeight_ > view->height())
             return view;
     }
     return nullptr;

@@ -106,7 +106,7 @@ std::optional<Playback> Music::play(const std::string& track, const PlayOptions&
     logInfo("LOAD {}", track);
     load(track);
     // The platform puts a stream back to its start when it ends.
-    const auto playback = start(tracks_[track].handle, options);
+    auto playback = start(tracks_[track].handle, options);
     if (playback)
         tracks_[track].channel = playback->channel;
     return playback;

@@ -59,7 +59,7 @@ void System::showAppStore() const {
 }
 
 ImageHandle System::captureScreen() const {
-    const ImageHandle image = display::captureScreen();
+    ImageHandle image = display::captureScreen();
     image->isVisible = false;
     return image;
 }

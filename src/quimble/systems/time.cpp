@@ -10,8 +10,9 @@ Time::Time() : Service("time"), startSecond_(Clock::epochSeconds()) {}
 
 void Time::enterFrame() {
     ++frames_;
-    delta_ = (Clock::now() - previousTime_) / platform::frameTime;
-    previousTime_ = Clock::now();
+    const double now = Clock::now();
+    delta_ = (now - previousTime_) / platform::frameTime;
+    previousTime_ = now;
     const auto seconds = Clock::epochSeconds() - startSecond_;
     fps_ = seconds > 0 ? static_cast<double>(frames_) / static_cast<double>(seconds) : 0;
 }

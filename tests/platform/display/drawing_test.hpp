@@ -25,7 +25,7 @@ protected:
     void SetUp() override { boot({.width = 480, .height = 320}); }
 
     static ShapeHandle box(Point centre, Size size, Paint fill) {
-        const auto shape = display::newRect(centre, size);
+        auto shape = display::newRect(centre, size);
         shape->fill = std::move(fill);
         return shape;
     }
@@ -39,7 +39,7 @@ protected:
     }
 
     static FilePath written(const std::string& name, const Bitmap& bitmap) {
-        const FilePath file{name, BaseDir::Documents};
+        FilePath file{name, BaseDir::Documents};
         EXPECT_TRUE(bitmap.save(file));
         return file;
     }

@@ -13,7 +13,7 @@ SpriteHandle newAnimatedItemIcon(const std::string& id, int frame) {
     const ImageSheetRef turning = Assets_GetImageSheet("inventory-" + id).sheet;
     if (!turning)
         return nullptr;
-    const SpriteHandle sprite =
+    SpriteHandle sprite =
         display::newSprite(turning, {{"name", "default"}, {"start", 1}, {"count", 16}, {"time", 2000}});
     sprite->setFrame(frame);
     sprite->play();

@@ -124,7 +124,7 @@ void PhotoAlbum::displayPhotoTransition(const Visual& image) {
     print->insert(display::newRect({}, {screen.width + 2 * frameWidth, screen.height + 2 * frameWidth}));
     print->insert(photoPictures::withCameraEffect(image));
     print->insert(photoPictures::loadOverlay("filter.png"));
-    photoAnimations_.push_back(print);
+    photoAnimations_.emplace_back(print);
     Game_AddFloatingDisplayObject(print);
     Scene_NewTransition(print, {.time = 300, .delay = 200, .xScale = 0.35, .yScale = 0.35, .onComplete = [print] {
                                     flyIntoCorner(print);

@@ -96,7 +96,7 @@ Handle<Photo> Deck::createPhoto(int index, double x) {
         .onPreDelete = hold,
         .onDelete = [this](Photo& card) { onDelete(card.getIndex()); },
     };
-    const auto card = strip_->add<Photo>(photos_.at(index).value_or(Photograph{}), index, settings_, listeners);
+    auto card = strip_->add<Photo>(photos_.at(index).value_or(Photograph{}), index, settings_, listeners);
     card->x = x;
     card->adjustForPosition();
     return card;

@@ -35,7 +35,7 @@ Visual newDot(double radius, Colour colour) {
 } // namespace
 
 ImageHandle Photo::newIcon(const std::string& picture, double scale) const {
-    const ImageHandle icon =
+    ImageHandle icon =
         display::newImageRect({settings_.folder + "button-" + picture + "-default.png"}, {iconSize, iconSize});
     icon->setScale(scale);
     return icon;

@@ -16,7 +16,7 @@ Visual load(const FilePath& file) {
 }
 
 Visual loadOrBlank(const FilePath& file) {
-    if (const Visual picture = load(file))
+    if (Visual picture = load(file))
         return picture;
     const ShapeHandle blank = display::newRect({}, display::contentSize());
     blank->fill = Gradient{{0.36, 0.42, 0.41}, {0.24, 0.29, 0.3}};
@@ -60,13 +60,13 @@ void Studio::borrow(const Visual& object) {
         return;
     const GroupHandle parent = object->parent();
     const std::size_t index = std::ranges::find(parent->children(), object) - parent->children().begin();
-    undo_.push_back([=] { parent->insertAt(index, object); });
+    undo_.emplace_back([=] { parent->insertAt(index, object); });
     group_->insert(object);
 }
 
 void Studio::hide(const Visual& object) {
     if (object && std::exchange(object->isVisible, false))
-        undo_.push_back([object] { object->isVisible = true; });
+        undo_.emplace_back([object] { object->isVisible = true; });
 }
 
 bool Studio::save(const FilePath& file, const Bounds& region, double pixelsPerUnit) const {

@@ -18,7 +18,7 @@ GroupHandle getPhotoForSharing(const std::string& photo, const OptionalText& not
     const Visual picture = photoPictures::load(inDocuments(photo));
     if (!picture)
         return nullptr;
-    const GroupHandle print = display::newGroup();
+    GroupHandle print = display::newGroup();
     print->insert(photoPictures::withCameraEffect(picture));
     if (notes)
         print->insert(photoPictures::load(inDocuments(*notes)));

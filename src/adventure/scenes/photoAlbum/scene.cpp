@@ -13,7 +13,7 @@ constexpr double backdropFadeTime = 250;
 constexpr Size thumbnailSize{56, 39};
 
 ShapeHandle newPlainOverlay(bool isBorder) {
-    const ShapeHandle plain = display::newRect({}, display::contentSize());
+    ShapeHandle plain = display::newRect({}, display::contentSize());
     plain->fill = isBorder ? colours::clear : colours::white.withAlpha(0.3);
     plain->stroke = colours::black;
     plain->strokeWidth = isBorder ? 5 : 0;
@@ -192,7 +192,7 @@ void Filmstrip::displayPhoto() {
 }
 
 GroupHandle Filmstrip::newPrint(const Photograph& photograph) const {
-    const GroupHandle print = display::newGroup();
+    GroupHandle print = display::newGroup();
     print->insert(photoPictures::withCameraEffect(photoPictures::loadOrBlank(photograph.picture)));
     print->add<Sketch>(photograph.notes);
     print->insert(newOverlay("filter"));
@@ -206,8 +206,8 @@ Visual Filmstrip::newOverlay(std::string_view name) const {
         return nullptr;
     const Value look = model.field("visual");
     const auto path = look["path"].as<std::string>();
-    const Visual overlay = path ? photoPictures::load({model.field("scenePath").valueOr("") + "/" + *path})
-                                : Visual(newPlainOverlay(name == "border"));
+    Visual overlay = path ? photoPictures::load({model.field("scenePath").valueOr("") + "/" + *path})
+                          : Visual(newPlainOverlay(name == "border"));
     overlay->xScale = look["xScale"].valueOr(1.0);
     overlay->yScale = look["yScale"].valueOr(1.0);
     return overlay;

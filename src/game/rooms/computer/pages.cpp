@@ -192,8 +192,8 @@ std::string overrideMenu() {
 }
 
 std::string codeEntry(const std::string& acceptedCode) {
-    const std::string text = line({"Computer_Override_CodeRequired_BeginsWith"}, 2) +
-                             line({"Computer_Override_CodeRequired_EnterCode", acceptedCode}) + wayBack();
+    std::string text = line({"Computer_Override_CodeRequired_BeginsWith"}, 2) +
+                       line({"Computer_Override_CodeRequired_EnterCode", acceptedCode}) + wayBack();
     if (acceptedCode.empty())
         return text;
     return text + "\n" + line({"Computer_Override_CodeRequired_Complete"}, 1) +

@@ -117,8 +117,7 @@ void CutscenePlayer::doStep(const Json& step, Action next) {
 Visual CutscenePlayer::createFrame(const Json& frame, bool inRoot) const {
     const bool isSharp = !display::imageSuffix().empty();
     const std::string name = json::as<std::string>(frame).value_or(json::dump(frame));
-    const Visual picture =
-        display::newImage({folder_ + (inRoot ? "" : "frames/") + name + (isSharp ? "@2x.jpg" : ".jpg")});
+    Visual picture = display::newImage({folder_ + (inRoot ? "" : "frames/") + name + (isSharp ? "@2x.jpg" : ".jpg")});
     picture->setScale(isSharp ? 0.5 : 1);
     picture->setPosition(display::contentCentre());
     scene.getVisual()->insert(picture);
@@ -126,7 +125,7 @@ Visual CutscenePlayer::createFrame(const Json& frame, bool inRoot) const {
 }
 
 Visual CutscenePlayer::frameOf(const Json& step, std::string_view field) const {
-    const Visual picture = createFrame(json::at(step, field), json::get(step, "inRoot", false));
+    Visual picture = createFrame(json::at(step, field), json::get(step, "inRoot", false));
     if (json::get(step, "blurred", false))
         picture->effect = Effect::gaussianBlur(20, 140);
     return picture;

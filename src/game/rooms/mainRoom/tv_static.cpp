@@ -6,7 +6,8 @@ namespace game {
 namespace {
 
 constexpr int frameCount = 9;
-constexpr double frameTime = 100;
+/// How long each picture of the static shows, in ms; not the platform's frame.
+constexpr double staticFrameTime = 100;
 
 } // namespace
 
@@ -51,7 +52,7 @@ void StaticAnimation::tick() {
     if (walkieTalkie && walkieTalkie->isRaised())
         frame->effect = Effect::gaussianBlur(10, 70);
     setup_.raise();
-    nextTick_ = scene_.newTimer(frameTime, [this] { tick(); });
+    nextTick_ = scene_.newTimer(staticFrameTime, [this] { tick(); });
     Game_MoveFloatingDisplayObjectsToFront();
     if (walkieTalkie)
         walkieTalkie->toFront();

@@ -44,7 +44,7 @@ std::string WebAddress::fragment() const {
 }
 
 WebAddress WebAddress::resolve(const std::string& reference) const {
-    if (const WebAddress absolute{reference, base}; !absolute.scheme().empty())
+    if (WebAddress absolute{reference, base}; !absolute.scheme().empty())
         return absolute;
     if (reference.empty() || reference.starts_with('#'))
         return {url.substr(0, url.find('#')) + reference, base};
