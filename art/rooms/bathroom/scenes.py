@@ -62,6 +62,10 @@ def notes(s, room):
 
 @scene("bathroomWall", "game/bathroom/wall", bathroom_model)
 def wall(s, room):
-    s.face(room.word, 0.9, offset=(0, 0, -0.02))
+    # A step back and to the left, so that the towels hang into the top of the picture; the strip light's glare on the
+    # glaze, from the ceiling, and a warm light raking from the left give the tiles their relief.
+    s.camera(room.word.point(-0.12, -1.05, 0.1), room.word.point(0.12, 0, 0.03), 31)
+    room.lights["lamp"].hide()
+    spot(room.word.point(-0.65, -0.35, 0.7), room.word.point(0.2, 0, -0.2), 45, WARM, 80, 0.8, 0.12)
     s.background()
     s.remarks("Bathroom", word=room.word)

@@ -15,6 +15,7 @@ LOOSE_COURSE = 2
 LADDER = 0.5
 FRAME_PAINT = m.paint("#8f3526", 0.7)
 TICKING = m.fabric("#cfc6ad", "#7d8794", check_size=0.035)
+LOWER_QUILT, UPPER_QUILT = ("navy", "teal", "#b9ab88", "blue", "olive"), ("red", "mustard", "cream", "orange", "green")
 
 
 def _patchwork(colours, seed):
@@ -126,7 +127,7 @@ def _socket(bunk, at):
 
 
 def _lower_berth(bunk):
-    bunk.pillow = _berth(LOWER, ("navy", "teal", "#b9ab88", "blue", "olive"))
+    bunk.pillow = _berth(LOWER, LOWER_QUILT)
     _socket(bunk, (-0.42, -0.005, 0.88))
     with group((-0.12, -0.56, LOWER + 0.05), (14, 0, 6)):
         bunk.book = open_book(ORIGIN, 0.36, worded(bedroom.storybook, False), cover="teal")
@@ -140,7 +141,7 @@ def _lower_berth(bunk):
 
 
 def _upper_berth(bunk):
-    bunk.top_pillow = _berth(UPPER, ("red", "mustard", "cream", "orange", "green"))
+    bunk.top_pillow = _berth(UPPER, UPPER_QUILT)
     with group((0, 0, UPPER + 0.02)) as bunk.top:
         bunk.ring_box = ring_box((0.02, -0.48, 0), 8)
         bunk.teddy = teddy((-0.62, -0.17, 0.05), 22)
@@ -164,4 +165,13 @@ def bunk_bed(at):
         _lower_berth(bunk)
         _upper_berth(bunk)
         bunk.ladder = _ladder()
+    return bunk
+
+
+def bare_bunk_bed(at):
+    """The frame and its made berths alone: the bed as it is seen through the bedroom door."""
+    with group(at) as bunk:
+        _frame()
+        _berth(LOWER, LOWER_QUILT)
+        _berth(UPPER, UPPER_QUILT)
     return bunk

@@ -188,6 +188,9 @@ def air_vent(at):
         extrude((0, 0.3, 0), rectangle(width + 0.012, height + 0.012), 0.302, m.metal("#8a8f8c", 0.6),
                 holes=[rectangle(width - 0.012, height - 0.012)])
         box((0, 0.28, 0), (width, 0.01, height), m.matt("#23282a"))
+        # Fluff along the duct's floor, and under the cover, the grime that the draught has drawn round the duct's mouth.
+        props.stain((0, 0.14, -height / 2 + 0.004), width * 0.9, 0.24, FLAT, "#6d6453", 0.8)
+        props.stain((0, -0.001, 0), width + 0.07, height + 0.06, colour="#2b241a", strength=0.3)
         for x, z in rectangle(width + 0.04, height + 0.04):
             cylinder((x, 0, z), 0.005, 0.001, m.matt("black"), FACING)
         with group((0.02, 0.06, -0.035), scale=1.35) as vent.advert:

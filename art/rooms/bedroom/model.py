@@ -9,6 +9,7 @@ from .toys import toy_box, toy_brick
 
 BUNK, CHEST, PIANO = -1.3, 0.17, 1.62
 VENT_AT = (0.42, 1.42)
+WALLS, FLOOR = m.concrete("#b9a595", "#44587f", dirt=0.45), m.tiles("#8a6a48", "#6b4c32", 0.3)
 
 
 def _height_marks(at):
@@ -69,8 +70,7 @@ def bedroom_model():
     room = Room(lights={})
     width, height = furniture.VENT
     openings = {"north": [(BUNK, *BRICKWORK, BRICK_SILL), (VENT_AT[0], width, height, VENT_AT[1] - height / 2 + 0.01)]}
-    shell = props.Shell(4.7, 5.4, 2.7, m.concrete("#b9a595", "#44587f", dirt=0.45),
-                        m.tiles("#8a6a48", "#6b4c32", 0.3), openings, ribs=1.8)
+    shell = props.Shell(4.7, 5.4, 2.7, WALLS, FLOOR, openings, ribs=1.8)
     with shell.on("north"):
         _north_wall(room)
     _rag_rug((0.35, 1.3, 0))

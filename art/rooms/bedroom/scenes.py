@@ -154,9 +154,9 @@ def drawers(s, room):
 def vent(s, room):
     vent = room.vent
     lit_by(room, "piano", "pendant")
-    s.face(vent, 0.6, 0.8)
+    s.face(vent, 0.72, 0.9, offset=(0.03, 0, 0.02))
     s.look(effort=CLOSE_UP)
-    s.fill(3, WHITE, offset=(-0.1, 0.1, 0))
+    s.fill(3, WHITE, offset=(-0.18, 0.15, 0))
     s.background(without=[vent.cover, vent.advert])
     s.state("advert", show=vent.advert, touch=True)
     vent.advert.show()

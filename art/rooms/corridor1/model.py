@@ -5,6 +5,8 @@ import random
 from clues import motifs
 from kit import textures
 from kit.model import *
+from rooms.bedroom.bunk import bare_bunk_bed
+from rooms.bedroom.model import FLOOR as BEDROOM_FLOOR, WALLS as BEDROOM_WALLS
 from rooms.main_room import furniture
 from .bookcase import HEIGHT, OAK, WIDTH, bookcase, den
 from .locks import row_lock, safe
@@ -110,12 +112,9 @@ def _bedroom_wing(room, paper):
             sheet((0, 0, 0.72), 0.3, clue(motifs.motif, "moon", "#f0dfae"))
     room.door.handle.move(z=-0.14)
     with group((0.3, 0.2, 0)):
-        box((0, 0.5, -0.051), (1.6, 1.4, 0.1), m.wood())
-        box((0, 1.1, 1.2), (1.6, 0.05, 2.4), m.concrete("#b9c4d6", "blue"))
-        for z in (0.45, 1.35):
-            box((0, 0.7, z), (1.5, 0.7, 0.05), m.paint("slate"))
-            cushion((0, 0.68, z + 0.1), (1.45, 0.7, 0.16), m.fabric("red", "cream"))
-        block((0.15, 0.33, 0), (0.04, 0.04, 1.8), m.paint("slate"))
+        box((0, 0.5, -0.051), (1.6, 1.4, 0.1), BEDROOM_FLOOR)
+        box((0, 1.1, 1.2), (1.6, 0.05, 2.4), BEDROOM_WALLS)
+        bare_bunk_bed((-0.25, 1.07, 0))
     props.caged_lamp((0.3, 0, 2.2), 0)
 
 

@@ -43,8 +43,11 @@ def wide(s, room):
 
 @scene("corridor2LeftSymbol", f"{WING}/symbol", wing_model)
 def symbol(s, room):
-    s.face(room.symbol, 1.15, distance=1.0)
-    _close_up_in_wing(s, room, 5)
+    # Lit from the right, past the shelf, so that the wall's wear shows; the pendant is enough of a fill.
+    room.window.light.hide()
+    room.fill.hide()
+    s.camera(room.symbol.point(0.4, -1.35, -0.04), room.symbol.point(0, 0, -0.03), 33)
+    spot(room.symbol.point(0.6, -0.3, 0.62), room.symbol.point(-0.25, 0, -0.25), 75, WARM, 80, 0.8, 0.12)
     s.background()
     s.remarks("LeftWing", symbol=room.symbol)
 

@@ -136,6 +136,12 @@ def wing_model():
                     _bottle(0.105, height, colour)
                     cylinder((0, 0, height - 0.02), 0.04, 0.08, m.paint("red"), bevel=0.02)
         room.notice = props.sign((0.16, 0, 2.0), ("BREATHE SPARINGLY", "SPARSAM ATMEN"), (0.74, 0.16), "mustard")
+        props.sign((0.32, -0.017, 1.4), ("NO NAKED\nFLAMES", "KEIN OFFENES\nFEUER"), (0.24, 0.16), "cream", "red")
+        # The bottles are chained to the board, as the rules say, by a chain that has since been hooked up short.
+        for x in (-0.36, 0.62):
+            props.rivet((x, -0.02, 1.02), 0.014, m.steel())
+        props.cable([(-0.36, -0.03, 1.02), (-0.08, -0.47, 1.0), (0.3, -0.27, 0.98), (0.62, -0.03, 1.02)], 0.02, 0.008,
+                    "#3a3a36")
         props.switch((0.78, 0, 1.3), 1)
         props.stain((-2.1, 0, 1.8), 0.7, 1.0, runs=True)
         room.coat = furniture.coat((2.2, 0, 1.75), "navy")

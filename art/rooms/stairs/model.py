@@ -126,6 +126,7 @@ def head_model():
     with group((0, 0.06, 0)):
         room.flight = _flight(2.5, steps)
     room.symbol = sheet((-1.68, 0, 1.9), 0.5, clue(main_room.wall_symbol, "stairs", "#8f2a18"))
+    props.switch((-2.08, 0, 1.52), 1.53)
     with group((1.7, 0, 2.2)) as room.coat:
         box((0, -0.01, 0), (0.6, 0.02, 0.09), furniture.TEAK)
         furniture.coat((0, -0.02, 0), "#a8802a")

@@ -46,11 +46,11 @@ def mid(s, room):
 
 @scene("stairsSymbol", "game/stairs/symbol", head_model)
 def symbol(s, room):
+    # As in the main room: warm light raking down from the left brings out the damp; the landing lamp fills.
     room.key_light.hide()
     room.fill.hide()
-    s.face(room.symbol, 1.35)
-    s.fill(16, WARM, offset=(-0.6, 0.4, -0.7))
-    s.look(effort=0.5)
+    s.camera(room.symbol.point(-0.42, -1.4, -0.04), room.symbol.point(0, 0, -0.03), 32)
+    spot(room.symbol.point(-0.6, -0.3, 0.66), room.symbol.point(0.25, 0, -0.25), 45, WARM, 80, 0.8, 0.12)
     s.background()
     s.remarks("Stairs", symbol=room.symbol)
 
