@@ -254,6 +254,27 @@ TEST_F(BedroomTest, TheSliderStaysOnItsTrackAndNamesWhatItFinds) {
     EXPECT_EQ(element("slider").getPosition(), start);
 }
 
+TEST_F(BedroomTest, TheDrawersShowTheSliderWhereThePanelLeftIt) {
+    enter("bedroomDrawers", {}, {{"bedroom-radioSliderPlaced", true}});
+    const double travel = Scene_GetData("sliderTravel").valueOr(0.0);
+    const double lit = element("sliderLit").getPosition().x;
+    const double unlit = element("slider").getPosition().x;
+    walk("radio", "bedroomRadio");
+    const Point start = element("slider").getPosition();
+    pilot->drag(start, {start.x - 120, start.y});
+    const double moved = element("slider").getPosition().x - start.x;
+    back();
+    EXPECT_TRUE(isShown("sliderLit"));
+    EXPECT_LT(moved * travel, -30) << "a shift the player can see";
+    EXPECT_NEAR(element("sliderLit").getPosition().x, lit + moved * travel, 0.01);
+
+    walk("radio", "bedroomRadio");
+    tap("power");
+    back();
+    EXPECT_TRUE(isShown("slider"));
+    EXPECT_NEAR(element("slider").getPosition().x, unlit + moved * travel, 0.01);
+}
+
 TEST_F(BedroomTest, TheGridSquareIsOnlyBroadcastToWhoeverHasSeenTheWindow) {
     enter("bedroomRadio", {}, {{"mainRoom-outsideHeard", true}});
     solutions::tuneRadio(*this, true, 0.37);

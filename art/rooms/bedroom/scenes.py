@@ -130,6 +130,10 @@ def drawers(s, room):
     s.background(without=[radio.slider, vent.advert])
     s.remarks("Bedroom", marks=room.marks, rules=room.rules, clock=chest.clock)
     s.state("slider", show=radio.slider, margin=5)
+    rest = s.place(radio.slider)[0]
+    with s.variant():
+        radio.slider.move(x=100 * furniture.RADIO_UNIT)
+        s.data(sliderTravel=round((s.place(radio.slider)[0] - rest) / 100, 3))
     for look, slider in (("radioOff-FM", None), ("radioOn-FM", "sliderLit")):
         with s.variant():
             if slider:
