@@ -141,6 +141,7 @@ TEST_F(BedroomTest, FromTheDrawersTheScrewdriverMustMeetTheVent) {
 
 TEST_F(BedroomTest, TheAnimalBoxRefusesAWrongEntryWholeAndThenOpens) {
     enter("bedroom");
+    EXPECT_FALSE(isShown("animalBoxOpen"));
     walk("animalBox", "bedroomAnimalBox");
     const auto code = Scene_GetData("requiredCode").list<int>();
     tap("animal", 2);
@@ -168,7 +169,8 @@ TEST_F(BedroomTest, TheAnimalBoxRefusesAWrongEntryWholeAndThenOpens) {
         EXPECT_TRUE(Inventory_HasItem(toy));
     }
     back();
-    walk("animalBox", "bedroomAnimalBoxOpen");
+    EXPECT_TRUE(isShown("animalBoxOpen")) << "the room shows the lid up";
+    walk("animalBoxOpen", "bedroomAnimalBoxOpen");
     pilot->wait(3000);
     EXPECT_FALSE(findWalkieTalkie()->isRaised());
 }

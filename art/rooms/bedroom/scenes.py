@@ -31,6 +31,11 @@ def wide(s, room):
     s.background(without=[bunk.ladder, room.vent.advert])
     s.state("ladder", show=bunk.ladder, touch=True, margin=10)
     _radio_looks(s, radio, "")
+    with s.variant():
+        room.toy_box.lid.turn(x=-104)
+        room.toy_box.alien.hide()
+        room.toy_box.piece.hide()
+        s.picture("animalBoxOpen", margin=10, touch=True)
     berth = s.area([bunk.pillow, bunk.point(0.95, -0.86, 0.3), bunk.point(0.95, -0.86, 1.35)])
     bunk.night_light.show()
     s.picture("backLight", within=berth, margin=40)
@@ -45,7 +50,7 @@ def wide(s, room):
     s.touch("piano", room.piano, scene="bedroomPiano")
     s.touch("drawers", [room.chest.drawer, *room.chest.lower, radio.face, room.vent.cover], scene="bedroomDrawers")
     s.touch("animalBox", room.toy_box)
-    s.raise_to_top("ladder", "ladderLight", "brickLightLadder")
+    s.raise_to_top("animalBoxOpen", "ladder", "ladderLight", "brickLightLadder")
 
 
 @scene("bedroomBed", "game/bedroom/bed", bedroom_model)
