@@ -173,6 +173,12 @@ TEST_F(BedroomTest, TheAnimalBoxRefusesAWrongEntryWholeAndThenOpens) {
     walk("animalBoxOpen", "bedroomAnimalBoxOpen");
     pilot->wait(3000);
     EXPECT_FALSE(findWalkieTalkie()->isRaised());
+    back();
+    const Bounds box = element("animalBoxOpen").getBounds();
+    const Bounds chest = element("drawers").getBounds();
+    pilot->tap({(box.xMin + chest.xMax) / 2, (box.yMin + chest.yMax) / 2});
+    settle();
+    EXPECT_EQ(sceneName(), "bedroomDrawers") << "the open box's picture leaves the chest its edge";
 }
 
 TEST_F(BedroomTest, ALeverCountsWhereverTheFingerLifts) {

@@ -50,7 +50,8 @@ def wide(s, room):
     s.touch("piano", room.piano, scene="bedroomPiano")
     s.touch("drawers", [room.chest.drawer, *room.chest.lower, radio.face, room.vent.cover], scene="bedroomDrawers")
     s.touch("animalBox", room.toy_box)
-    s.raise_to_top("animalBoxOpen", "ladder", "ladderLight", "brickLightLadder")
+    # The lid stands over the piano, and its picture's corner over the chest of drawers, which keeps its own.
+    s.raise_to_top("animalBoxOpen", "drawers", "ladder", "ladderLight", "brickLightLadder")
 
 
 @scene("bedroomBed", "game/bedroom/bed", bedroom_model)
