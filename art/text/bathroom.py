@@ -8,6 +8,7 @@ _REMARKS = {
     "Lavatory": ("The name is optimistic.", "Der Name ist optimistisch."),
     "Step": ("A soap box, with crayons on it. Just high enough to reach the tiles.",
              "Eine Seifenkiste mit Wachsstiften. Gerade hoch genug für die Fliesen."),
+    "Taps": ("Hot and cold, and nothing from either.", "Heiß und kalt, und aus keinem kommt etwas."),
     "Bath": ("The driest bath I ever saw under a reservoir.",
              "Die trockenste Wanne, die je unter einem Stausee stand."),
     "Mirror": ("Twelve bulbs in a ring, with arrows. The only switch I can see is those piano keys.",

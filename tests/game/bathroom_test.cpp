@@ -52,6 +52,28 @@ TEST_F(BathroomTest, TheCurtainClosesByHalvesOrWholeAndHidesTheKeys) {
     EXPECT_EQ(sceneName(), "bathroomNotes");
 }
 
+TEST_F(BathroomTest, WhereNoCurtainIsDrawnTheWallBehindAnswersInstead) {
+    play("bathroom");
+    const Bounds basin = element("basin").getBounds();
+    const Bounds half = element("leftCurtain").getBounds();
+    const Point taps = element("taps").getBounds().centre();
+    const Point besideTheShelf{(half.xMin + basin.xMax) / 2, basin.yMin + 30};
+    const Point wall{element("mirror").getBounds().centre().x, element("light").getBounds().yMax + 8};
+    const std::pair<Point, OptionalText> open[] = {
+        {taps, "Description_Bathroom_Taps"}, {besideTheShelf, "Description_Bathroom_Basin"}, {wall, {}}};
+    for (const auto& [at, remark] : open) {
+        dismissMessage();
+        pilot->tap(at);
+        EXPECT_EQ(curtain(), Names{"curtainRight"}) << at.x << "," << at.y;
+        EXPECT_EQ(message(), remark ? Language_GetString(*remark).value() : "");
+    }
+
+    tap("rail");
+    EXPECT_EQ(curtain(), Names{"curtainsClosed"});
+    pilot->tap(taps);
+    EXPECT_EQ(curtain(), Names{"curtainRight"}) << "a drawn curtain is in front of the taps";
+}
+
 TEST_F(BathroomTest, OneKeyTooManyIsRefusedAndKeysStayDownBetweenVisits) {
     play("bathroomNotes", {{"bathroomNotes-currentSequence", {"up", 3}}});
     for (const int key : {1, 2, 3, 5, 8})

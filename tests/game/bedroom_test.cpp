@@ -141,6 +141,7 @@ TEST_F(BedroomTest, FromTheDrawersTheScrewdriverMustMeetTheVent) {
 
 TEST_F(BedroomTest, TheAnimalBoxRefusesAWrongEntryWholeAndThenOpens) {
     enter("bedroom");
+    EXPECT_FALSE(isShown("animalBoxOpen"));
     walk("animalBox", "bedroomAnimalBox");
     const auto code = Scene_GetData("requiredCode").list<int>();
     tap("animal", 2);
@@ -168,9 +169,16 @@ TEST_F(BedroomTest, TheAnimalBoxRefusesAWrongEntryWholeAndThenOpens) {
         EXPECT_TRUE(Inventory_HasItem(toy));
     }
     back();
-    walk("animalBox", "bedroomAnimalBoxOpen");
+    EXPECT_TRUE(isShown("animalBoxOpen")) << "the room shows the lid up";
+    walk("animalBoxOpen", "bedroomAnimalBoxOpen");
     pilot->wait(3000);
     EXPECT_FALSE(findWalkieTalkie()->isRaised());
+    back();
+    const Bounds box = element("animalBoxOpen").getBounds();
+    const Bounds chest = element("drawers").getBounds();
+    pilot->tap({(box.xMin + chest.xMax) / 2, (box.yMin + chest.yMax) / 2});
+    settle();
+    EXPECT_EQ(sceneName(), "bedroomDrawers") << "the open box's picture leaves the chest its edge";
 }
 
 TEST_F(BedroomTest, ALeverCountsWhereverTheFingerLifts) {
@@ -252,6 +260,27 @@ TEST_F(BedroomTest, TheSliderStaysOnItsTrackAndNamesWhatItFinds) {
     back();
     walk("radio", "bedroomRadio");
     EXPECT_EQ(element("slider").getPosition(), start);
+}
+
+TEST_F(BedroomTest, TheDrawersShowTheSliderWhereThePanelLeftIt) {
+    enter("bedroomDrawers", {}, {{"bedroom-radioSliderPlaced", true}});
+    const double travel = Scene_GetData("sliderTravel").valueOr(0.0);
+    const double lit = element("sliderLit").getPosition().x;
+    const double unlit = element("slider").getPosition().x;
+    walk("radio", "bedroomRadio");
+    const Point start = element("slider").getPosition();
+    pilot->drag(start, {start.x - 120, start.y});
+    const double moved = element("slider").getPosition().x - start.x;
+    back();
+    EXPECT_TRUE(isShown("sliderLit"));
+    EXPECT_LT(moved * travel, -30) << "a shift the player can see";
+    EXPECT_NEAR(element("sliderLit").getPosition().x, lit + moved * travel, 0.01);
+
+    walk("radio", "bedroomRadio");
+    tap("power");
+    back();
+    EXPECT_TRUE(isShown("slider"));
+    EXPECT_NEAR(element("slider").getPosition().x, unlit + moved * travel, 0.01);
 }
 
 TEST_F(BedroomTest, TheGridSquareIsOnlyBroadcastToWhoeverHasSeenTheWindow) {

@@ -82,6 +82,11 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     useItem("glassPlate", "computer");
     EXPECT_FALSE(isShown("glassPlate"));
     useItem("glassPlate", "diary");
+    settle();
+    EXPECT_EQ(sceneName(), "mainRoomComputerDiary") << "the plate is a lens at once";
+    EXPECT_TRUE(isShown("glassPlate"));
+    pressHudButton("back");
+    settle();
     useItem("floppyDisk", "computer");
     restart();
     play();

@@ -80,11 +80,13 @@ TEST_F(Corridor2Test, TheHubPutsOutTheBathroomLightsAndLeadsToTheWorkshopAndTheG
     Scope watching;
     watching.listen<event::SceneLoading>([&](const auto& loading) { wanted = loading.scene; });
 
+    EXPECT_FALSE(isShown("workshopOpen"));
     follow("right");
     EXPECT_EQ(wanted, "corridor2RightRoomKeypad");
     EXPECT_FALSE(isHeard("genericDoorOpen"));
     Game_SetFlag("corridor2RightRoom-keypadUnlocked", true);
     goTo("corridor2");
+    EXPECT_TRUE(isShown("workshopOpen")) << "the code leaves the door open";
     follow("right");
     EXPECT_EQ(wanted, "corridor2RightRoom");
     EXPECT_TRUE(isHeard("genericDoorOpen"));

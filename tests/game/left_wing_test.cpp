@@ -123,5 +123,21 @@ TEST_F(LeftWingTest, ThePhoneBoxShowsFromThePantryAndThroughTheOpenDoor) {
     EXPECT_TRUE(isShown("phone"));
 }
 
+TEST_F(LeftWingTest, FromThePantryDoorThePhoneBoxGoesOnTheWindowsLedge) {
+    play("corridor2Pantry", {}, {"phoneBox"});
+    // The first arrival has its conversation, which keeps the HUD away.
+    waitUntil([&] { return isShown("hud/inventory"); }, 30'000);
+    useItem("phoneBox", "sacks");
+    EXPECT_TRUE(Inventory_HasItem("phoneBox"));
+    dismissMessage();
+    const Bounds window = element("window").getBounds();
+    useItem("phoneBox", Point{window.centre().x - window.width() / 3, window.yMax - 6});
+    EXPECT_FALSE(Inventory_HasItem("phoneBox"));
+    EXPECT_TRUE(isShown("phone"));
+    tap("window");
+    settle();
+    EXPECT_TRUE(isShown("phone"));
+}
+
 } // namespace
 } // namespace game::test

@@ -31,13 +31,16 @@ def wide(s, room):
                 room.closed[half].show()
             s.picture(CURTAIN_PICTURES[variant], margin=6, solid=True)
             _lights(s, room, variant, 6)
-    s.remarks("Bathroom", basin=room.basin, rota=room.rota, towels=room.towels, lavatory=room.lavatory, step=room.step,
-              bath=room.bath)
+    s.remarks("Bathroom", rota=room.rota, towels=room.towels, lavatory=room.lavatory, step=room.step, bath=room.bath)
     s.touch("wall", room.word, pad=4, scene="bathroomWall")
+    # Where a drawn curtain hangs; the script takes it away while none does.
     s.touch("curtains", [room.rail, *room.closed])
+    s.touch("rail", room.rail, pad=4)
     s.remarks("Bathroom", mirror=room.mirror)
     s.touch("leftCurtain", room.open[0], pad=6)
     s.touch("rightCurtain", room.open[1], pad=6)
+    # The curtain's padded areas reach over the basin, which no half ever covers, and over the taps.
+    s.remarks("Bathroom", basin=room.basin, taps=room.taps)
     s.touch("light", room.panel, pad=4)
     s.remarks("Bathroom", duck=room.duck)
 

@@ -31,6 +31,11 @@ def wide(s, room):
     s.background(without=[bunk.ladder, room.vent.advert])
     s.state("ladder", show=bunk.ladder, touch=True, margin=10)
     _radio_looks(s, radio, "")
+    with s.variant():
+        room.toy_box.lid.turn(x=-104)
+        room.toy_box.alien.hide()
+        room.toy_box.piece.hide()
+        s.picture("animalBoxOpen", margin=10, touch=True)
     berth = s.area([bunk.pillow, bunk.point(0.95, -0.86, 0.3), bunk.point(0.95, -0.86, 1.35)])
     bunk.night_light.show()
     s.picture("backLight", within=berth, margin=40)
@@ -45,7 +50,8 @@ def wide(s, room):
     s.touch("piano", room.piano, scene="bedroomPiano")
     s.touch("drawers", [room.chest.drawer, *room.chest.lower, radio.face, room.vent.cover], scene="bedroomDrawers")
     s.touch("animalBox", room.toy_box)
-    s.raise_to_top("ladder", "ladderLight", "brickLightLadder")
+    # The lid stands over the piano, and its picture's corner over the chest of drawers, which keeps its own.
+    s.raise_to_top("animalBoxOpen", "drawers", "ladder", "ladderLight", "brickLightLadder")
 
 
 @scene("bedroomBed", "game/bedroom/bed", bedroom_model, german=True)
@@ -130,6 +136,10 @@ def drawers(s, room):
     s.background(without=[radio.slider, vent.advert])
     s.remarks("Bedroom", marks=room.marks, rules=room.rules, clock=chest.clock)
     s.state("slider", show=radio.slider, margin=5)
+    rest = s.place(radio.slider)[0]
+    with s.variant():
+        radio.slider.move(x=100 * furniture.RADIO_UNIT)
+        s.data(sliderTravel=round((s.place(radio.slider)[0] - rest) / 100, 3))
     for look, slider in (("radioOff-FM", None), ("radioOn-FM", "sliderLit")):
         with s.variant():
             if slider:

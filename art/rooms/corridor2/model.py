@@ -66,6 +66,21 @@ def _keypad(at):
     return whole
 
 
+def _workshop_glimpse():
+    """What shows of the workshop through its open door: its far wall, a bench and the tools above it."""
+    wall = m.concrete("#a39d8e", "#4f6b40")
+    box((0.4, 1.6, 1.35), (3, 0.1, 2.7), wall)
+    box((-1.1, 0.8, 1.35), (0.1, 1.6, 2.7), wall)
+    box((0.4, 0.8, 0.005), (3, 1.6, 0.01), m.concrete("#6f6a5e"))
+    with props.table((0.2, 1.25, 0), (1.3, 0.55, 0.85)).top:
+        box((-0.3, 0, 0.06), (0.3, 0.2, 0.12), m.paint("red"), 0.01)
+        rod((0.2, -0.05, 0.01), (0.45, 0.05, 0.01), 0.012, m.steel())
+    box((0.2, 1.54, 1.5), (1.1, 0.02, 0.6), m.wood("#8a6a40"))
+    for x, length in ((-0.25, 0.3), (0, 0.22), (0.2, 0.34), (0.45, 0.26)):
+        rod((x, 1.52, 1.7), (x, 1.52, 1.7 - length), 0.012, m.steel())
+    return lamp((0.2, 0.9, 2.2), 25)
+
+
 def _side_doors(room):
     with _splayed(-1):
         with group((-1, 0, 0)):
@@ -81,8 +96,11 @@ def _side_doors(room):
             props.wall(3.4, HEIGHT, OCHRE, [(-0.86, 0.85, 1.95)])
             _overhead(3.4)
         room.workshop = props.steel_door((0.14, 0, 0), None, "#55603c", 0.85, handle="lever")
-        sheet((0.14, -0.072, 1.5), 0.36, clue(motifs.motif, "saucer", "#26221f", "#efe3c4"))
-        props.sign((0.06, -0.074, 1.8), ("WORKSHOP", "WERKSTATT"), (0.62, 0.14), WORKSHOP, "cream")
+        with group((0.14, 0, 0)):
+            room.lights["workshop"] = _workshop_glimpse()
+        with group() as room.workshop.signs:
+            sheet((0.14, -0.072, 1.5), 0.36, clue(motifs.motif, "saucer", "#26221f", "#efe3c4"))
+            props.sign((0.06, -0.074, 1.8), ("WORKSHOP", "WERKSTATT"), (0.62, 0.14), WORKSHOP, "cream")
         room.keypad = _keypad((-0.5, 0, 1.3))
         props.extinguisher((0.85, -0.15, 0))
 

@@ -15,6 +15,11 @@ def hub(s, room):
     with s.variant():
         swing_open(room.hatch)
         s.picture("hatchOpen", within=[room.hatch.frame, room.hatch.leaf], margin=16)
+    with s.variant():
+        room.workshop.leaf.turn(z=-80)
+        room.workshop.signs.hide()
+        room.lights["workshop"].show()
+        s.picture("workshopOpen", within=room.workshop, margin=16)
     s.remarks("Corridor2", hopscotch=room.hopscotch, tricycle=room.tricycle, bucket=room.bucket)
     s.exit("bathroom", "left", room.bathroom)
     s.exit("corridor2HatchDoor", "up", room.hatch.frame, at=room.hatch.point(0, 0, -0.4))

@@ -51,6 +51,13 @@ def _wheel(x):
     return wheel
 
 
+def set_letters(lock, word):
+    """Turns the wheels, from the left, to the letters of a word."""
+    for wheel, letter in zip(lock.wheels.values(), word):
+        for other, face in wheel.letters.items():
+            face.hidden = other != letter
+
+
 def _lock(at):
     with group(at) as lock:
         box((0, 0.07, 0), (0.33, 0.13, 0.235), m.wood("#4d2a18"), 0.012)

@@ -1,6 +1,7 @@
 """The left wing with its globe, saucer and symbol, and the pantry."""
 import answers
 from kit.model import *
+from .globe import set_letters
 from .model import wing_model
 from .pantry import pantry_model
 
@@ -32,6 +33,7 @@ def wide(s, room):
     s.state("alien", show=room.saucer.alien)
     with s.variant():
         globe.lid.turn(x=LID_OPEN)
+        set_letters(globe.lock, answers.GLOBE_WORD)
         s.picture("globeOpen")
         s.state("vodka", show=globe.vodka)
     with s.variant():
@@ -63,9 +65,7 @@ def globe_lock(s, room):
     for name, area in areas.items():
         s.touch(name, area)
     for letter in answers.GLOBE_LETTERS:
-        for wheel in lock.wheels.values():
-            for other, face in wheel.letters.items():
-                face.hidden = other != letter
+        set_letters(lock, letter * len(lock.wheels))
         faces = Rect.at(0, areas["mid"].y, 270, 80)
         for name, area in areas.items():
             s.crop(f"{name}{letter}.jpg", area, faces if name == "left" else None)

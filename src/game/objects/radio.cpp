@@ -45,10 +45,6 @@ double distanceFactor(const std::string& alias) {
     return 0.5;
 }
 
-double defaultSliderX() {
-    return display::contentCentre().x + initialSliderOffset;
-}
-
 /// From 0 to 1. The transmitter that reads out the grid square cannot be found by luck.
 double reception(const Station& station, double frequency) {
     const bool knowsFrequency =
@@ -100,9 +96,13 @@ Radio::Radio(const Json& parameters)
     });
 }
 
+double Radio::initialSliderX() {
+    return display::contentCentre().x + initialSliderOffset;
+}
+
 double Radio::getSliderPosition() const {
     const auto stored = Scene_GetFlag("sliderPosition", panel).as<double>();
-    return stored && *stored >= sliderRange_.min && *stored <= sliderRange_.max ? *stored : defaultSliderX();
+    return stored && *stored >= sliderRange_.min && *stored <= sliderRange_.max ? *stored : initialSliderX();
 }
 
 void Radio::tune(std::optional<double> x) {
@@ -184,7 +184,7 @@ void Radio::onSceneActivate(const std::string& alias) {
 void Radio::switchOnForTheFirstTime() {
     Scene_SetFlag("initialVolume", Audio_GetMusicVolume().value_or(0) * 0.5, panel);
     Scene_SetFlag("firstLoadComplete", true, panel);
-    Scene_SetFlag("sliderPosition", defaultSliderX(), panel);
+    Scene_SetFlag("sliderPosition", initialSliderX(), panel);
     Scene_SetFlag("radioSetToFM", false, "bedroom");
     Scene_SetFlag("radioOn", true, "bedroom");
     startStations();

@@ -36,6 +36,8 @@ public:
     const Range& getRange() const { return sliderRange_; }
     /// The stored x, or the initial one when nothing within the range is stored.
     double getSliderPosition() const;
+    /// How far the slider stands from where it first sat, in the panel's content units.
+    double getSliderShift() const { return getSliderPosition() - initialSliderX(); }
     // What the last tuning found while the radio was on. Names are in the current language.
     OptionalText getCurrentStation() const;
     OptionalText getCurrentTrack() const;
@@ -46,6 +48,7 @@ public:
     void onUpdate() override;
 
 private:
+    static double initialSliderX();
     void switchOnForTheFirstTime();
     void receive(double frequency);
     void setVolume(const std::string& playlist, double volume);

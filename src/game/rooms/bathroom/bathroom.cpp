@@ -14,7 +14,7 @@ constexpr int blinks = 10;
 } // namespace
 
 void Bathroom::onElementPress(Element& pressed) {
-    if (pressed.is("curtains") || (pressed.is("light") && flag("curtainsClosed")))
+    if (pressed.is("curtains") || pressed.is("rail") || (pressed.is("light") && flag("curtainsClosed")))
         toggleCurtains();
     else if (pressed.is("leftCurtain") || pressed.is("rightCurtain"))
         toggleHalf(pressed.getName() + "Closed");
@@ -66,6 +66,9 @@ void Bathroom::updateCurtainVisual() const {
     show("rightCurtainClosed", open && right);
     show("curtainRight", open && !right);
     show("mirror", open);
+    // Touches go through to the wall and the taps wherever no curtain is drawn.
+    show("curtains", !open || left || right);
+    show("taps", open && !left);
 }
 
 void Bathroom::updateLightVisual() {

@@ -52,13 +52,18 @@ void Bedroom::redraw() const {
     show("radioOnLight", on && isLit());
     show("radioOff", !on && !isLit());
     show("radioOffLight", !on && isLit());
+    show("animalBoxOpen", isAnimalBoxOpen());
+}
+
+bool Bedroom::isAnimalBoxOpen() const {
+    return static_cast<bool>(flag("boxOpen", "bedroomAnimalBox"));
 }
 
 void Bedroom::onElementPress(Element& pressed) {
     if (isLadder(pressed))
         Game_ChangeScene(bed);
-    else if (pressed.is("animalBox"))
-        Game_ChangeScene(flag("boxOpen", "bedroomAnimalBox") ? "bedroomAnimalBoxOpen" : "bedroomAnimalBox");
+    else if (pressed.is("animalBox") || pressed.is("animalBoxOpen"))
+        Game_ChangeScene(isAnimalBoxOpen() ? "bedroomAnimalBoxOpen" : "bedroomAnimalBox");
 }
 
 void Bed::redraw() const {

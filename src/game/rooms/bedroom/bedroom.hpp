@@ -24,6 +24,7 @@ public:
 
 private:
     void redraw() const override;
+    bool isAnimalBoxOpen() const;
 };
 
 /// The lower bunk, with the socket and the loose brick.

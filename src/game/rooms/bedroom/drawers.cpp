@@ -42,6 +42,20 @@ void Drawers::showRadio() const {
     show("radioOn-FM", on && isFM);
     show("slider", !on && hasSlider);
     show("radioOff-FM", !on && isFM);
+    placeSlider();
+}
+
+void Drawers::placeSlider() const {
+    const Radio* radio = findRadio();
+    if (!radio)
+        return;
+    // The layout places the slider where it first sits; the panel's units are larger than this view's.
+    const double shift = radio->getSliderShift() * data("sliderTravel").valueOr(0.0);
+    for (const char* name : {"slider", "sliderLit"}) {
+        Element& slider = element(name);
+        const Json& rest = json::at(slider.getData(), "visual");
+        slider.setPosition({json::at(rest, "x").get<double>() + shift, json::at(rest, "y").get<double>()});
+    }
 }
 
 void Drawers::showDrawer() const {

@@ -14,6 +14,7 @@ public:
 private:
     void showVent() const;
     void showRadio() const;
+    void placeSlider() const;
     void showDrawer() const;
 
     bool drawerOpen_ = false;

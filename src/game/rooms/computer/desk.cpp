@@ -42,12 +42,15 @@ void ComputerDesk::onElementPress(Element& pressed) {
 }
 
 ItemUse ComputerDesk::onItemUse(Element& target, const Item& item) {
-    if (item.id == "floppyDisk")
+    if (item.id == "floppyDisk") {
         leaveItemAtDesk(item, "diskInserted", "discInsert");
-    else if (item.id == "glassPlate" && target.is("diary"))
+    } else if (item.id == "glassPlate" && target.is("diary")) {
         leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
-    else
+        // From this far the plate is only a red smear on the page; it works as a lens in the diary's close-up.
+        Game_ChangeScene("mainRoomComputerDiary");
+    } else {
         return {};
+    }
     showState();
     return true;
 }

@@ -27,6 +27,7 @@ int indexOf(const Element& slider) {
 void Corridor2::onActivate() {
     setFlag("lightEnabled", false, "bathroomNotes");
     showIf("hatchOpen", flag("padlockUnlocked", padlock));
+    showIf("workshopOpen", flag("keypadUnlocked", "corridor2RightRoom"));
 }
 
 void Corridor2::onElementPress(Element& pressed) {

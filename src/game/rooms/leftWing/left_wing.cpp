@@ -112,6 +112,21 @@ void Pantry::onActivate() {
     showIf("phone", flag("phoneboxPlaced", "corridor2PantryWindow"));
 }
 
+// From the pantry's door the player aims at the window's ledge as a whole.
+ItemUse Pantry::onItemUse(Element& target, const Item& item) {
+    if (item.id != "phoneBox" || !target.is("window"))
+        return {};
+    placePhoneBox();
+    return true;
+}
+
+void Pantry::placePhoneBox() const {
+    Audio_PlaySound("phonePlace");
+    Inventory_RemoveItem("phoneBox");
+    setFlag("phoneboxPlaced", true, "corridor2PantryWindow");
+    show("phone", true);
+}
+
 void PantryWindow::onElementPress(Element& pressed) {
     if (!pressed.is("back"))
         return;
@@ -122,10 +137,7 @@ void PantryWindow::onElementPress(Element& pressed) {
 ItemUse PantryWindow::onItemUse(Element&, const Item& item) {
     if (item.id != "phoneBox")
         return {};
-    Audio_PlaySound("phonePlace");
-    Inventory_RemoveItem(item.id);
-    setFlag("phoneboxPlaced", true);
-    show("phone", true);
+    placePhoneBox();
     return true;
 }
 

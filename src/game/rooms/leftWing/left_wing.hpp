@@ -33,6 +33,10 @@ private:
 class Pantry : public Room {
 public:
     void onActivate() override;
+    ItemUse onItemUse(Element& target, const Item& item) override;
+
+protected:
+    void placePhoneBox() const;
 };
 
 class PantryWindow : public Pantry {
