@@ -9,7 +9,7 @@ _BEFORE_TEAR, _AFTER_TEAR = _NUMBER[:answers.PHONE_NUMBER_TORN_AFTER], _NUMBER[a
 _ITEMS = {
     "wrench": (
         ("Spanner", "Schraubenschlüssel"),
-        ("For large bolts. It says PENHALE on it, so that the other Penhales would know.",
+        ("For large bolts. It says PENHALE, so the other Penhales would know.",
          "Für große Bolzen. Es steht PENHALE darauf, damit die anderen Penhales Bescheid wissen."),
         ("A spanner. I shall leave a receipt.", "Ein Schraubenschlüssel. Ich lasse eine Quittung da.")),
     "nightLight": (
@@ -34,7 +34,7 @@ _ITEMS = {
         ("The sponge has had a drink.", "Der Schwamm hat einen sitzen.")),
     "smallWeight": (
         ("Small weight", "Kleines Gewicht"),
-        ("Brass, marked CO2. It doesn't say what it weighs, which is the one job it had.",
+        ("Brass, marked CO2. It doesn't say what it weighs. It had one job.",
          "Messing, mit CO2 beschriftet. Was es wiegt, steht nicht darauf. Dabei war das seine einzige Aufgabe."),
         ("A small weight.", "Ein kleines Gewicht.")),
     "largeWeight": (
@@ -109,7 +109,7 @@ _ITEMS = {
         ("A page from a storybook, lightly done.", "Eine Seite aus einem Bilderbuch, halb gar.")),
     "alien": (
         ("Toy spaceman", "Spielzeug-Marsmännchen"),
-        ("Three eyes and a pilot's suit. He looks as if he has forgotten where he parked.",
+        ("Three eyes and a pilot's suit. He looks as if he forgot where he parked.",
          "Drei Augen und ein Pilotenanzug. Er sieht aus, als wüsste er nicht mehr, wo er geparkt hat."),
         ("A small green pilot.", "Ein kleiner grüner Pilot.")),
     "fakeBook": (
@@ -138,8 +138,8 @@ _ITEMS = {
         ("A key in the shape of a star.", "Ein Schlüssel in Sternform.")),
     **{f"woodenPiece{number}": (
         (f"Wooden point no. {number}", f"Holzzacke Nr. {number}"),
-        ("One point of a five-pointed star, inlaid with apple pips. It was cut to fit a lid.",
-         "Eine Zacke eines fünfzackigen Sterns, mit Apfelkernen eingelegt. Sie gehört in einen Deckel."),
+        ("One point of a five-pointed star, inlaid with apple pips, cut to fit a lid.",
+         "Eine Zacke eines fünfzackigen Sterns, mit Apfelkernen eingelegt und für einen Deckel zugeschnitten."),
         ("One point of a wooden star.", "Eine Zacke eines Holzsterns.")) for number in range(1, 6)},
     "woodenPieces": (
         ("Wooden star", "Holzstern"),

@@ -1,8 +1,9 @@
 """The photo deck, the filmstrip album, sharing and the camera's settings."""
 
 TEXTS = {
+    # Two lines in German, to stay clear of the pencil on a narrow screen.
     "PhotoDeck_Advice": ("Drag to leaf through. Tap a photograph twice to draw on it.",
-                         "Zum Blättern ziehen. Zum Zeichnen zweimal auf ein Foto tippen."),
+                         "Zum Blättern ziehen.\nZum Zeichnen zweimal auf ein Foto tippen."),
     "PhotoDeck_DeletePhoto_MessageTitle": ("Throw this photograph away?", "Dieses Foto wegwerfen?"),
     "PhotoDeck_DeletePhoto_MessageCaption": ("Your notes on it go too.", "Deine Notizen darauf sind dann auch weg."),
     "PhotoDeck_DeletePhoto_Yes": ("Throw away", "Wegwerfen"),

@@ -43,6 +43,7 @@ TEST_F(LeftWingTest, TheRightLettersOpenTheGlobeAndItGivesOneBottle) {
     enter("globe");
     tap("bottle");
     EXPECT_TRUE(Inventory_HasItemBeenPickedUp("vodka"));
+    EXPECT_EQ(message(), Language_GetString("Item_Vodka_OnPickup"));
     EXPECT_FALSE(isShown("bottle"));
     goTo("corridor2Left");
     EXPECT_TRUE(isShown("globeOpen"));

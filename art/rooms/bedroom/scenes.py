@@ -48,7 +48,7 @@ def wide(s, room):
     s.raise_to_top("ladder", "ladderLight", "brickLightLadder")
 
 
-@scene("bedroomBed", "game/bedroom/bed", bedroom_model)
+@scene("bedroomBed", "game/bedroom/bed", bedroom_model, german=True)
 def bed(s, room):
     bunk = room.bunk
     lit_by(room, "pendant", "fill")

@@ -76,7 +76,7 @@ def open_globe(s, room):
     _close_up_in_wing(s, room, 6)
     s.background(without=globe.vodka)
     s.look(exposure=s.exposure, effort=2)
-    s.state("bottle", show=globe.vodka, touch=True, inventoryID="vodka")
+    s.state("bottle", show=globe.vodka, touch=True, inventoryID="vodka", description="")
 
 
 @scene("corridor2LeftShip", f"{WING}/ship", wing_model)

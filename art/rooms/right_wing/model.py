@@ -73,7 +73,7 @@ def _straw(size, count):
 
 
 def _crate(at, turn):
-    with props.crate(at, (0.66, 0.48, 0.46), "FRAGILE", turn, lid=False) as whole:
+    with props.crate(at, (0.66, 0.48, 0.46), ("FRAGILE", "VORSICHT"), turn, lid=False) as whole:
         with group((0, 0, 0.33)) as whole.straw:
             box((0, 0, -0.01), (0.62, 0.44, 0.02), m.matt("#7d5f28"))
             _straw((0.27, 0.18), 900)

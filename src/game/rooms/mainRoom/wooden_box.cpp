@@ -25,7 +25,7 @@ ItemUse WoodenBoxView::onItemUse(Element&, const Item& item) {
     }
     if (!fits)
         return {};
-    showPlacedPieces();
+    showBox();
     Inventory_RemoveItem(item.id);
     Audio_PlaySound("woodenPiecePlaced");
     checkCurrentPieces();
@@ -42,9 +42,11 @@ int WoodenBoxView::missingPieces() const {
     return static_cast<int>(std::ranges::count_if(pieces, [this](int piece) { return !flag(placedFlag(piece), box); }));
 }
 
-void WoodenBoxView::showPlacedPieces() const {
+void WoodenBoxView::showBox() const {
+    const bool open{flag("boxOpen", box)};
+    show("open", open);
     for (const int piece : pieces)
-        showIf(numbered("piece", piece), flag(placedFlag(piece), box));
+        show(numbered("piece", piece), !open && flag(placedFlag(piece), box));
 }
 
 std::string WoodenBoxView::describeProgress(const std::string& key) const {
@@ -69,7 +71,7 @@ void WoodenBoxView::onAllPiecesPlaced() {
 }
 
 void CoffeeTable::onActivate() {
-    showPlacedPieces();
+    showBox();
     NearTelevision::onActivate();
 }
 
@@ -85,9 +87,8 @@ ItemUse CoffeeTable::onItemUse(Element& target, const Item& item) {
 }
 
 void WoodenBox::onActivate() {
-    hide("open");
     hide("key");
-    showPlacedPieces();
+    showBox();
     if (flag("boxOpen"))
         openBox();
     NearTelevision::onActivate();
@@ -103,9 +104,7 @@ void WoodenBox::onElementPress(Element& pressed) {
 }
 
 void WoodenBox::openBox() {
-    for (const int piece : pieces)
-        hide(numbered("piece", piece));
-    show("open");
+    showBox();
     show("key", !Inventory_HasItemBeenPickedUp("starKey"));
 }
 
