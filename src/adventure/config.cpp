@@ -26,7 +26,8 @@ void resolveFrontEndLayouts(Json& layouts) {
         layouts.emplace(key, "-");
     for (auto& [key, folder] : layouts.get_ref<Json::object_t&>()) {
         const std::string given = json::as<std::string>(folder).value_or("-");
-        folder = given == "-" ? "adventure/scenes/frontend/" + key : content::layoutsDirectory + "frontEnd/" + given;
+        folder = given == "-" ? "adventure/scenes/frontend/" + key
+                              : fmt::format("{}frontEnd/{}", content::layoutsDirectory, given);
     }
 }
 

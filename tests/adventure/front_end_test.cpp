@@ -40,7 +40,7 @@ protected:
 
     /// Launches with slot 1 loaded, as the start-up screens leave it.
     void startAt(const std::string& screen, Options options = {}) {
-        launchSampler({}, options);
+        launchSampler({}, std::move(options));
         Game_Load(1);
         openScreen(*this, screen);
     }

@@ -76,7 +76,7 @@ TEST_F(WalkieTalkieTest, ArrivalStartsTheConversationThatIsDue) {
     };
     play("mainRoom", introHeard);
     for (const auto& [scene, newFlag, key] : arrivals) {
-        SCOPED_TRACE(scene + " " + newFlag);
+        SCOPED_TRACE(fmt::format("{} {}", scene, newFlag));
         if (!newFlag.empty())
             Game_SetFlag(newFlag, true);
         goTo(scene);

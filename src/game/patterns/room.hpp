@@ -34,7 +34,7 @@ struct Place {
 
 /// A row of an area's table. The folder lies below "game/"; further arguments go to the script's constructor.
 template <class Script = Room, class... Args>
-ScriptEntry room(const std::string& folder, Place place, Args... args) {
+ScriptEntry room(const std::string& folder, const Place& place, Args... args) {
     return {sceneScriptPath("game/" + folder), [=] {
                 Game_SetPreviousSceneName(place.parent);
                 Game_IsInFrontEnd(false);

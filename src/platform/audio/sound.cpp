@@ -61,7 +61,9 @@ bool isCutShort(const std::filesystem::path& path, SNDFILE* decoder, const SF_IN
     std::array<char, 4096> buffer{};
     sf_command(decoder, SFC_GET_LOG_INFO, buffer.data(), buffer.size());
     const std::string_view notes(buffer.data());
-    const auto has = [](std::string_view text, std::string_view part) { return text.find(part) != text.npos; };
+    const auto has = [](std::string_view text, std::string_view part) {
+        return text.find(part) != std::string_view::npos;
+    };
     const std::string_view fromData = notes.substr(std::min(notes.find("\ndata :"), notes.size()));
     return has(fromData.substr(0, fromData.find('\n', 1)), "should be") || has(notes, "lacks an end-of-stream");
 }

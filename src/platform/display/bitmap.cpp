@@ -6,6 +6,7 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <sstream>
 
 namespace platform {
@@ -14,7 +15,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t toByte(double component) {
-    return component >= 1 ? 255 : component > 0 ? static_cast<std::uint8_t>(component * 255 + 0.5) : 0;
+    return component >= 1 ? 255 : component > 0 ? static_cast<std::uint8_t>(std::lround(component * 255)) : 0;
 }
 
 void store(std::uint8_t* pixel, Colour colour) {

@@ -30,6 +30,7 @@ Keyboard::Keyboard() {
     });
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, which outlives a listener that destroys the field.
 void Keyboard::setFocus(Field field) {
     if (field == focus_)
         return;

@@ -152,6 +152,7 @@ GroupHandle Inventory::getExamineImages() const {
     return view_->getExamineImages();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): copies, as combining removes the items they may belong to.
 std::vector<std::string> Inventory::combineItems(ItemDefinition first, ItemDefinition second) {
     const auto* rule = first.combine ? first.ruleFor(second.id) : second.ruleFor(first.id);
     if (!rule || rule->create.empty())

@@ -2,6 +2,7 @@
 #include "adventure/scenes/frontend/controls.hpp"
 #include "adventure/scenes/frontend/screen.hpp"
 #include "adventure/scenes/frontend/scripts.hpp"
+#include "platform/display/text.hpp"
 #include "platform/widgets/table_view.hpp"
 
 namespace adventure::frontend {

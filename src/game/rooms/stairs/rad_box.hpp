@@ -52,7 +52,7 @@ public:
     void onActivate() override;
 
 protected:
-    Dial& otherThan(const Dial& dial) { return dials[&dial == &dials[0] ? 1 : 0]; }
+    Dial& otherThan(const Dial& dial) { return dials[&dial == dials.data() ? 1 : 0]; }
     bool holdsAnswer(const Dial& first, const Dial& second) const;
     /// Notes whether this panel is right, and opens a lock when all three are.
     void check(bool isRight) const;
