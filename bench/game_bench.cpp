@@ -53,6 +53,13 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     session.launch(modules());
     session.play("mainRoom", {{"bedroom-radioOn", true}});
     session.pilot->wait(120'000);
+    // A still room with music playing needs no new picture, once the one it shows is drawn.
+    Renderer::get().present();
+    int drawn = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        session.host->step();
+        drawn += Renderer::get().present() ? 1 : 0;
+    }
     Game_Save();
     Game_SaveLastSaveSlot();
 
@@ -64,6 +71,7 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
         state.counters["percent_of_core"] = (running.processorSeconds() - before) / 10 * 100;
         state.counters["MB"] = running.residentMegabytes();
     }
+    state.counters["frames_drawn_in_5_s"] = drawn;
 }
 
 // The first arrival in the main room has the walkie-talkie raised for a conversation.
