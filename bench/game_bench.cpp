@@ -39,10 +39,10 @@ void sceneChangeInTheGame(benchmark::State& state) {
 }
 
 // Frames of a scene that keeps moving by itself, each drawn to its last pixel. The budget is 16 ms.
-void movingFrames(benchmark::State& state, const std::string& scene, const Json& flags) {
+void movingFrames(benchmark::State& state, const std::string& scene) {
     GameSession session;
     session.launch(modules());
-    session.play(scene, flags);
+    session.play(scene);
     drawFrame(session);
     for (auto _ : state)
         drawFrame(session);
@@ -64,23 +64,17 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     Game_SaveLastSaveSlot();
 
     const bench::RunningProgram running("hollowmere-standing", {session.data.path});
-    std::this_thread::sleep_for(10s);
-    for (auto _ : state) {
-        const double before = running.processorSeconds();
-        std::this_thread::sleep_for(10s);
-        state.counters["percent_of_core"] = (running.processorSeconds() - before) / 10 * 100;
-        state.counters["MB"] = running.residentMegabytes();
-    }
+    bench::measureIdle(state, running);
     state.counters["frames_drawn_in_5_s"] = drawn;
 }
 
 // The first arrival in the main room has the walkie-talkie raised for a conversation.
-BENCHMARK_CAPTURE(movingFrames, raisedWalkieTalkie, "mainRoom", Json::object())
+BENCHMARK_CAPTURE(movingFrames, raisedWalkieTalkie, "mainRoom")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);
 // The terminal types its start-up text through the tube's effect.
-BENCHMARK_CAPTURE(movingFrames, terminal, "mainRoomComputerScreen", Json::object())
+BENCHMARK_CAPTURE(movingFrames, terminal, "mainRoomComputerScreen")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);

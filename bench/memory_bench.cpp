@@ -7,22 +7,23 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 namespace game {
 namespace {
 
-using namespace std::chrono_literals;
+/// The main room's background, for the bare program to show.
+std::string backgroundPicture() {
+    return platform::programDirectory() / "resources/game/content/layouts/game/mainRoom/background@2x.jpg";
+}
 
 // From starting the process to its first picture on the screen, for the game on an empty data directory and for the
 // bare program.
 void startToFirstPicture(benchmark::State& state, const std::string& program) {
-    const auto picture =
-        platform::programDirectory() / "resources/game/content/layouts/game/mainRoom/background@2x.jpg";
     for (auto _ : state) {
         const platform::test::TemporaryDirectory data;
         const auto start = std::chrono::steady_clock::now();
-        bench::RunningProgram running(program, {program == "hollowmere-bare" ? picture : data.path});
+        bench::RunningProgram running(program,
+                                      {program == "hollowmere-bare" ? backgroundPicture() : data.path.string()});
         if (running.awaitLine() != "shown") {
             state.SkipWithError("the program showed nothing");
             return;
@@ -33,16 +34,8 @@ void startToFirstPicture(benchmark::State& state, const std::string& program) {
 
 // What the game's figures in the main room are held against: one picture of the same size, shown and left alone.
 void bareProgramShowingOnePicture(benchmark::State& state) {
-    const auto picture =
-        platform::programDirectory() / "resources/game/content/layouts/game/mainRoom/background@2x.jpg";
-    const bench::RunningProgram running("hollowmere-bare", {picture});
-    std::this_thread::sleep_for(10s);
-    for (auto _ : state) {
-        const double before = running.processorSeconds();
-        std::this_thread::sleep_for(10s);
-        state.counters["percent_of_core"] = (running.processorSeconds() - before) / 10 * 100;
-        state.counters["MB"] = running.residentMegabytes();
-    }
+    const bench::RunningProgram running("hollowmere-bare", {backgroundPicture()});
+    bench::measureIdle(state, running);
 }
 
 // The whole walkthrough, three times over in one process, each from an empty data directory. What the first game

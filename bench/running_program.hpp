@@ -2,6 +2,7 @@
 
 #include "platform/files/files.hpp"
 
+#include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
@@ -9,10 +10,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace bench {
@@ -82,5 +85,17 @@ private:
     pid_t id_ = 0;
     int output_ = -1;
 };
+
+/// Leaves the program alone for ten seconds to settle, and then measures the next ten.
+inline void measureIdle(benchmark::State& state, const RunningProgram& running) {
+    using namespace std::chrono_literals;
+    std::this_thread::sleep_for(10s);
+    for (auto _ : state) {
+        const double before = running.processorSeconds();
+        std::this_thread::sleep_for(10s);
+        state.counters["percent_of_core"] = (running.processorSeconds() - before) / 10 * 100;
+        state.counters["MB"] = running.residentMegabytes();
+    }
+}
 
 } // namespace bench
