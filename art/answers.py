@@ -193,6 +193,8 @@ SCENE_DATA = {
     "bathroomNotes": {"requiredSequence": [key in TUNE for key in range(1, PIANO_KEYS + 1)]},
     "bedroomAnimalBox": {"requiredCode": _places(ANIMAL_ORDER, ANIMAL_LEVERS)},
     "bedroomTopBunkLetterPuzzle": {"requiredSequence": list(RING_WORD), "fadeTime": 900},
+    "endRoom": _BROTHERS,
+    "endRoomBottomFloor": _BROTHERS,
     "endRoomBottomFloorPuzzle": _BROTHERS,
     "endRoomTopFloorPuzzle": _BROTHERS,
     "corridor2HatchDoorPadlock": {"requiredSequence": PADLOCK, "slideTime": 250},

@@ -257,10 +257,39 @@ TEST_F(Corridor2Test, ExchangingTheBrothersPatternsOpensTheHatchOnce) {
     goBack();
     EXPECT_TRUE(isShown("boxOpen") && !isShown("door"));
     goBack();
+    EXPECT_TRUE(isShown("boxOpen")) << "the wall shows the box as the hatch left it";
     tap("button");
     tap("button");
     pilot->wait(1000);
     EXPECT_EQ(sceneName(), "endRoomTopFloorPuzzle");
+    ASSERT_EQ(goBack(), "endRoomTopFloor");
+    EXPECT_TRUE(isShown("boxOpen"));
+}
+
+TEST_F(Corridor2Test, TheViewsFromAfarShowTheBottomStonesAsTheirCloseUpLeftThem) {
+    play("endRoom", litTopFloor);
+    EXPECT_TRUE(Game_GetCurrentScene()->getElements("endRoomBottomFloorArrow").empty())
+        << "the corner is a closer look, not a way out";
+    const auto seenFromAfar = [&] {
+        std::string seen;
+        for (int stone = 1; stone <= 12; ++stone)
+            seen += isShown("stone" + std::to_string(stone)) ? '1' : '0';
+        return seen;
+    };
+    std::string start;
+    for (const int stone : Scene_GetData("bottomFloorValues").list<int>())
+        start += stone == 1 ? '1' : '0';
+    EXPECT_EQ(seenFromAfar(), start);
+
+    follow("stones");
+    tap("button", 1);
+    tap("button", 2);
+    const std::string touched = pattern("button", 12);
+    ASSERT_NE(touched, start);
+    for (const char* view : {"endRoom", "endRoomBottomFloor"}) {
+        goTo(view);
+        EXPECT_EQ(seenFromAfar(), touched) << view;
+    }
 }
 
 TEST_F(Corridor2Test, OneWallAloneOpensNothingAndLeavingAtOnceLosesNothing) {

@@ -24,6 +24,7 @@ std::optional<int> numberOf(const Element& stone) {
 
 void FloorWall::onActivate() {
     showIf("hatchOpen", flag("hatchUnlocked", topFloor));
+    showIf("boxOpen", flag("boxOpen", "endRoomTopFloorHatch"));
     if (!flag("buttonsSet")) {
         loadInitialValues();
         return;

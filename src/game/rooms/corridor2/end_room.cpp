@@ -7,7 +7,18 @@ constexpr double messageTime = 3000;
 
 } // namespace
 
+void LowerWallView::showStones() const {
+    constexpr const char* wall = "endRoomBottomFloorPuzzle";
+    const bool isTouched{flag("buttonsSet", wall)};
+    const auto start = data("bottomFloorValues").list<int>();
+    for (int stone = 1; stone <= std::ssize(start); ++stone) {
+        const bool isIn = isTouched ? flag(numbered("button", stone, "Pressed"), wall) == 1 : start[stone - 1] == 1;
+        show(numbered("stone", stone), isIn);
+    }
+}
+
 void EndRoom::onActivate() {
+    showStones();
     showIf("ladder", flag("ladderPlaced"));
     show("brackets", !flag("ladderPlaced"));
     showIf("lit", flag("jarPlaced", "endRoomTopFloor"));
@@ -65,6 +76,7 @@ void TopFloor::updateVisuals() const {
     show("light", isLit);
     show("detail", isLit);
     show("hatchOpen", isLit && flag("hatchUnlocked"));
+    show("boxOpen", isLit && flag("boxOpen", "endRoomTopFloorHatch"));
     // Sacking hangs over the wall's other stones.
     for (const int stone : {4, 8, 12})
         show(numbered("button", stone),
