@@ -195,6 +195,7 @@ SCENE_DATA = {
     "bedroomTopBunkLetterPuzzle": {"requiredSequence": list(RING_WORD), "fadeTime": 900},
     "endRoom": _BROTHERS,
     "endRoomBottomFloor": _BROTHERS,
+    "endRoomTopFloor": _BROTHERS,
     "endRoomBottomFloorPuzzle": _BROTHERS,
     "endRoomTopFloorPuzzle": _BROTHERS,
     "corridor2HatchDoorPadlock": {"requiredSequence": PADLOCK, "slideTime": 250},

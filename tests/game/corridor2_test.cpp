@@ -219,7 +219,8 @@ TEST_F(Corridor2Test, WeightsGoOnTheScalesAndComeBack) {
 }
 
 TEST_F(Corridor2Test, TheTopFloorNeedsTheLadderAndThenTheJar) {
-    play("corridor2End", {{"endRoomTopFloorPuzzle-button8Pressed", 1}}, {"ladder", "jarGlow", "nightLight"});
+    play("corridor2End", {{"endRoomTopFloorPuzzle-buttonsSet", true}, {"endRoomTopFloorPuzzle-button8Pressed", 1}},
+         {"ladder", "jarGlow", "nightLight"});
     follow("endRoom");
     EXPECT_TRUE(isHeard("genericDoorOpen"));
     EXPECT_EQ(follow("topFloor"), "endRoom");
@@ -264,9 +265,11 @@ TEST_F(Corridor2Test, ExchangingTheBrothersPatternsOpensTheHatchOnce) {
     EXPECT_EQ(sceneName(), "endRoomTopFloorPuzzle");
     ASSERT_EQ(goBack(), "endRoomTopFloor");
     EXPECT_TRUE(isShown("boxOpen"));
+    ASSERT_EQ(goBack(), "endRoom");
+    EXPECT_TRUE(isShown("hatchOpen") && isShown("boxOpen"));
 }
 
-TEST_F(Corridor2Test, TheViewsFromAfarShowTheBottomStonesAsTheirCloseUpLeftThem) {
+TEST_F(Corridor2Test, TheViewsFromAfarShowTheStonesAsTheirCloseUpsLeftThem) {
     play("endRoom", litTopFloor);
     EXPECT_TRUE(Game_GetCurrentScene()->getElements("endRoomBottomFloorArrow").empty())
         << "the corner is a closer look, not a way out";
@@ -280,6 +283,9 @@ TEST_F(Corridor2Test, TheViewsFromAfarShowTheBottomStonesAsTheirCloseUpLeftThem)
     for (const int stone : Scene_GetData("bottomFloorValues").list<int>())
         start += stone == 1 ? '1' : '0';
     EXPECT_EQ(seenFromAfar(), start);
+    const auto upper = Scene_GetData("topFloorValues").list<int>();
+    for (const int stone : {4, 8, 12})
+        EXPECT_EQ(isShown("button" + std::to_string(stone)), upper.at(stone - 1) == 1) << "top wall, stone " << stone;
 
     follow("stones");
     tap("button", 1);

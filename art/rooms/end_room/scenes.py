@@ -24,12 +24,12 @@ def _stones(s, wall):
                       visual={"alpha": 0.01})
 
 
-def _pushed_in(s, wall):
-    """Each stone of a wall seen from afar, pushed in, over a background with none pushed."""
-    for number, socket in enumerate(wall.stones, 1):
+def _pushed_in(s, wall, stem="stone", numbers=range(1, 13)):
+    """Stones of a wall seen from afar, each pushed in, over a background with none pushed."""
+    for number in numbers:
         with s.variant():
-            press(socket)
-            s.picture(f"stone{number}", within=socket.rim, margin=3)
+            press(wall.stones[number - 1])
+            s.picture(f"{stem}{number}", within=wall.stones[number - 1].rim, margin=3)
 
 
 def _open_hatch(s, wall):
@@ -54,7 +54,14 @@ def wide(s, room):
             description="Description_EndRoom_Brackets")
     s.state("ladder", show=room.ladder, touch=True, within=room.ladder, margin=8)
     # The jar can only have gone up by the ladder.
-    s.state("lit", show=[room.ladder, room.jar, room.lights["jar"]])
+    with s.variant():
+        room.ladder.show()
+        room.jar.show()
+        room.lights["jar"].show()
+        s.picture("lit")
+        # The sacking hangs over the top wall's other stones.
+        _pushed_in(s, room.upper_wall, "button", (4, 8, 12))
+        _open_hatch(s, room.upper_wall)
     _pushed_in(s, room.lower_wall)
     s.exit(None, "up", [(-2.4, EDGE, GALLERY - 0.2), (2.4, EDGE, GALLERY + 1.4)], name="topFloor",
            at=(LADDER, EDGE, GALLERY + 0.6))
@@ -105,10 +112,7 @@ def top_floor(s, room):
     room.jar.show()
     room.lights["jar"].show()
     s.picture("light")
-    for number in (4, 8, 12):
-        with s.variant():
-            press(wall.stones[number - 1])
-            s.picture(f"button{number}", margin=5)
+    _pushed_in(s, wall, "button", (4, 8, 12))
     _open_hatch(s, wall)
     s.touch("detail", room.bedroll, description="Description_EndRoom_Bedroll")
     s.touch("puzzle", wall.slab)

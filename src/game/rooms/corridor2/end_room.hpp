@@ -4,18 +4,23 @@
 
 namespace game {
 
-/// A view of the bottom wall of stones from afar.
-class LowerWallView : public Room {
+/// A view of the walls of stones from afar, which shows them as their close-ups left them.
+class WallsView : public Room {
 public:
-    void onActivate() override { showStones(); }
+    void onActivate() override { showLowerStones(); }
 
 protected:
-    /// As the wall's close-up left them, or in their first pattern before it has been seen.
-    void showStones() const;
+    void showLowerStones() const;
+    /// In the jar's light, three stones beside the sacking, and the hatch and its box.
+    void showUpperWall(bool isLit) const;
+
+private:
+    /// By the wall's close-up, or by its first pattern before that has been seen.
+    bool isIn(const std::string& floor, int stone) const;
 };
 
 /// Two floors, and brackets for the ladder between them.
-class EndRoom : public LowerWallView {
+class EndRoom : public WallsView {
 public:
     void onActivate() override;
     void onElementPress(Element& pressed) override;
@@ -23,7 +28,7 @@ public:
 };
 
 /// Too dark for anything until the glowing jar stands there.
-class TopFloor : public Room {
+class TopFloor : public WallsView {
 public:
     void onActivate() override { updateVisuals(); }
     void onElementPress(Element& pressed) override;
