@@ -219,7 +219,8 @@ TEST_F(Corridor2Test, WeightsGoOnTheScalesAndComeBack) {
 }
 
 TEST_F(Corridor2Test, TheTopFloorNeedsTheLadderAndThenTheJar) {
-    play("corridor2End", {{"endRoomTopFloorPuzzle-button8Pressed", 1}}, {"ladder", "jarGlow", "nightLight"});
+    play("corridor2End", {{"endRoomTopFloorPuzzle-buttonsSet", true}, {"endRoomTopFloorPuzzle-button8Pressed", 1}},
+         {"ladder", "jarGlow", "nightLight"});
     follow("endRoom");
     EXPECT_TRUE(isHeard("genericDoorOpen"));
     EXPECT_EQ(follow("topFloor"), "endRoom");
@@ -257,10 +258,44 @@ TEST_F(Corridor2Test, ExchangingTheBrothersPatternsOpensTheHatchOnce) {
     goBack();
     EXPECT_TRUE(isShown("boxOpen") && !isShown("door"));
     goBack();
+    EXPECT_TRUE(isShown("boxOpen")) << "the wall shows the box as the hatch left it";
     tap("button");
     tap("button");
     pilot->wait(1000);
     EXPECT_EQ(sceneName(), "endRoomTopFloorPuzzle");
+    ASSERT_EQ(goBack(), "endRoomTopFloor");
+    EXPECT_TRUE(isShown("boxOpen"));
+    ASSERT_EQ(goBack(), "endRoom");
+    EXPECT_TRUE(isShown("hatchOpen") && isShown("boxOpen"));
+}
+
+TEST_F(Corridor2Test, TheViewsFromAfarShowTheStonesAsTheirCloseUpsLeftThem) {
+    play("endRoom", litTopFloor);
+    EXPECT_TRUE(Game_GetCurrentScene()->getElements("endRoomBottomFloorArrow").empty())
+        << "the corner is a closer look, not a way out";
+    const auto seenFromAfar = [&] {
+        std::string seen;
+        for (int stone = 1; stone <= 12; ++stone)
+            seen += isShown("stone" + std::to_string(stone)) ? '1' : '0';
+        return seen;
+    };
+    std::string start;
+    for (const int stone : Scene_GetData("bottomFloorValues").list<int>())
+        start += stone == 1 ? '1' : '0';
+    EXPECT_EQ(seenFromAfar(), start);
+    const auto upper = Scene_GetData("topFloorValues").list<int>();
+    for (const int stone : {4, 8, 12})
+        EXPECT_EQ(isShown("button" + std::to_string(stone)), upper.at(stone - 1) == 1) << "top wall, stone " << stone;
+
+    follow("stones");
+    tap("button", 1);
+    tap("button", 2);
+    const std::string touched = pattern("button", 12);
+    ASSERT_NE(touched, start);
+    for (const char* view : {"endRoom", "endRoomBottomFloor"}) {
+        goTo(view);
+        EXPECT_EQ(seenFromAfar(), touched) << view;
+    }
 }
 
 TEST_F(Corridor2Test, OneWallAloneOpensNothingAndLeavingAtOnceLosesNothing) {

@@ -15,6 +15,14 @@ protected:
     }
 
     static int letter(const std::string& wheel) { return Scene_GetFlag(wheel + "Letter").valueOr(0); }
+
+    /// How many of the saucer's nine lights are on.
+    int lit() const {
+        int count = 0;
+        for (int light = 1; light <= 9; ++light)
+            count += isShown("light", light) ? 1 : 0;
+        return count;
+    }
 };
 
 TEST_F(LeftWingTest, OnlyTheKeyOpensThePantry) {
@@ -78,12 +86,6 @@ TEST_F(LeftWingTest, ThePilotFlashesTheCodeRunAfterRunWithTheLightsApart) {
     const int runs = Scene_GetData("runs").valueOr(1);
     ASSERT_GT(gap, 0);
     ASSERT_GT(runs, 1);
-    const auto lit = [&] {
-        int count = 0;
-        for (int light = 1; light <= 9; ++light)
-            count += isShown("light", light) ? 1 : 0;
-        return count;
-    };
     tap("back");
     EXPECT_EQ(lit(), 0);
     EXPECT_EQ(seatAlien(*this), code);
@@ -107,6 +109,17 @@ TEST_F(LeftWingTest, ThePilotFlashesTheCodeRunAfterRunWithTheLightsApart) {
     EXPECT_TRUE(isShown("light", code.at(0)));
     goTo("corridor2Left");
     EXPECT_TRUE(isShown("alien"));
+}
+
+TEST_F(LeftWingTest, OnceItsCodeHasOpenedTheWorkshopTheWholePadGlowsBetweenShows) {
+    play("corridor2LeftShip", {{"corridor2LeftShip-alienPlaced", true}, {"corridor2RightRoom-keypadUnlocked", true}});
+    EXPECT_EQ(lit(), 9);
+    tap("back");
+    EXPECT_EQ(lit(), 1) << "a press still plays the code";
+    waitUntil([&] { return lit() == 9; });
+    goTo("corridor2Left");
+    goTo("corridor2LeftShip");
+    EXPECT_EQ(lit(), 9);
 }
 
 TEST_F(LeftWingTest, ThePhoneBoxShowsFromThePantryAndThroughTheOpenDoor) {

@@ -2,14 +2,13 @@
 import math
 import random
 
-import answers
 import items
 from clues import end_room
 from clues.pen import PENHALE
 from kit.model import *
 from rooms.main_room.coffee_table import patience
 from .rock import ROCK, rock_face
-from .stones import lower_wall, press, upper_wall
+from .stones import lower_wall, upper_wall
 
 GALLERY, EDGE, LADDER = 2.25, -1.25, 1.85
 TIMBER = m.wood("#7a5a38", 0.7, grain=1.2)
@@ -162,9 +161,3 @@ def end_room_model():
     room.lights["door"] = spot((0.9, -5.5, 1.7), (0.7, 0, 0.5), 260, (0.62, 0.78, 1), 62, 0.8, 0.3)
     return room
 
-
-def as_it_started(wall):
-    """The lower wall in its first pattern, for the views that do not follow its stones."""
-    for socket, pressed in zip(wall.stones, answers.BROTHER_BOTTOM):
-        if pressed:
-            press(socket)

@@ -1,7 +1,7 @@
 """The end room, its two floors and the brothers' puzzle."""
 from kit.model import *
 from rooms.main_room.model import lit_by
-from .model import EDGE, GALLERY, LADDER, as_it_started, end_room_model
+from .model import EDGE, GALLERY, LADDER, end_room_model
 from .stones import press
 
 FOLDER = "game/corridor2/endRoom"
@@ -24,26 +24,45 @@ def _stones(s, wall):
                       visual={"alpha": 0.01})
 
 
-def _open_hatch(s, wall, name="hatchOpen"):
-    s.state(name, hide=wall.door, within=wall.door, margin=6)
+def _pushed_in(s, wall, stem="stone", numbers=range(1, 13)):
+    """Stones of a wall seen from afar, each pushed in, over a background with none pushed."""
+    for number in numbers:
+        with s.variant():
+            press(wall.stones[number - 1])
+            s.picture(f"{stem}{number}", within=wall.stones[number - 1].rim, margin=3)
+
+
+def _open_hatch(s, wall):
+    s.state("hatchOpen", hide=wall.door, within=wall.door, margin=6)
+    with s.variant():
+        wall.door.hide()
+        wall.box.lid.turn(x=-100)
+        s.picture("boxOpen", within=wall.door, margin=6)
 
 
 @scene("endRoom", FOLDER, end_room_model, german=True)
 def wide(s, room):
     lit_by(room, "corner", "door")
-    as_it_started(room.lower_wall)
     s.camera((0.25, -6.1, 1.75), (0.1, 0, 1.9), 26.5)
     s.look(brightness=0.8)
     s.background()
     s.touch("stones", room.lower_wall.slab, scene="endRoomBottomFloorPuzzle")
-    s.exit("endRoomBottomFloor", "left", [room.darts, room.scores, room.cards, (-2, -1.3, 0.3)])
+    # A closer look at the Penhales' corner, not a way out: no arrow.
+    s.touch("endRoomBottomFloor", [room.darts, room.scores, room.cards, (-2, -1.3, 0.3)], scene="endRoomBottomFloor")
     s.remarks("EndRoom", tools=room.tools)
     s.touch("brackets", [(LADDER - 0.2, EDGE, GALLERY), (LADDER + 0.2, EDGE - 0.4, 0)],
             description="Description_EndRoom_Brackets")
     s.state("ladder", show=room.ladder, touch=True, within=room.ladder, margin=8)
     # The jar can only have gone up by the ladder.
-    s.state("lit", show=[room.ladder, room.jar, room.lights["jar"]])
-    s.raise_to_top("endRoomBottomFloorArrow")
+    with s.variant():
+        room.ladder.show()
+        room.jar.show()
+        room.lights["jar"].show()
+        s.picture("lit")
+        # The sacking hangs over the top wall's other stones.
+        _pushed_in(s, room.upper_wall, "button", (4, 8, 12))
+        _open_hatch(s, room.upper_wall)
+    _pushed_in(s, room.lower_wall)
     s.exit(None, "up", [(-2.4, EDGE, GALLERY - 0.2), (2.4, EDGE, GALLERY + 1.4)], name="topFloor",
            at=(LADDER, EDGE, GALLERY + 0.6))
 
@@ -51,10 +70,10 @@ def wide(s, room):
 @scene("endRoomBottomFloor", f"{FOLDER}/bottomFloor", end_room_model, german=True)
 def bottom_floor(s, room):
     lit_by(room, "corner", "door")
-    as_it_started(room.lower_wall)
     s.camera((-0.75, -3.25, 1.55), (-0.42, 0, 1.08), 29)
     s.background()
     s.remarks("EndRoom", darts=room.darts, scores=room.scores, mugs=room.mugs, cards=room.cards, tools=room.tools)
+    _pushed_in(s, room.lower_wall)
     s.touch("stones", room.lower_wall.slab, scene="endRoomBottomFloorPuzzle")
 
 
@@ -93,10 +112,7 @@ def top_floor(s, room):
     room.jar.show()
     room.lights["jar"].show()
     s.picture("light")
-    for number in (4, 8, 12):
-        with s.variant():
-            press(wall.stones[number - 1])
-            s.picture(f"button{number}", margin=5)
+    _pushed_in(s, wall, "button", (4, 8, 12))
     _open_hatch(s, wall)
     s.touch("detail", room.bedroll, description="Description_EndRoom_Bedroll")
     s.touch("puzzle", wall.slab)

@@ -7,10 +7,6 @@ namespace {
 
 constexpr const char* topFloor = "endRoomTopFloor";
 
-std::string aliasOf(const std::string& floor) {
-    return "endRoom" + Utils::capitaliseFirstLetterOfString(floor) + "FloorPuzzle";
-}
-
 std::string stoneFlag(int stone) {
     return numbered("button", stone, "Pressed");
 }
@@ -22,8 +18,13 @@ std::optional<int> numberOf(const Element& stone) {
 
 } // namespace
 
+std::string stoneWallAlias(const std::string& floor) {
+    return "endRoom" + Utils::capitaliseFirstLetterOfString(floor) + "FloorPuzzle";
+}
+
 void FloorWall::onActivate() {
     showIf("hatchOpen", flag("hatchUnlocked", topFloor));
+    showIf("boxOpen", flag("boxOpen", "endRoomTopFloorHatch"));
     if (!flag("buttonsSet")) {
         loadInitialValues();
         return;
@@ -65,7 +66,7 @@ std::vector<int> FloorWall::startingPattern(const std::string& floor) const {
 }
 
 bool FloorWall::shows(const std::string& floor, const std::vector<int>& pattern) const {
-    const std::string alias = aliasOf(floor);
+    const std::string alias = stoneWallAlias(floor);
     int stone = 0;
     for (const int wanted : pattern) {
         if (flag(stoneFlag(++stone), alias) != wanted)

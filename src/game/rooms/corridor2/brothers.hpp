@@ -4,6 +4,9 @@
 
 namespace game {
 
+/// The alias of the wall of stones on a floor, "bottom" or "top".
+std::string stoneWallAlias(const std::string& floor);
+
 /// One of two walls of stones. The hatch opens when each shows the pattern that the other started with.
 class FloorWall : public Room {
 public:

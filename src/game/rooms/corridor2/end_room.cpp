@@ -1,5 +1,7 @@
 #include "game/rooms/corridor2/end_room.hpp"
 
+#include "game/rooms/corridor2/brothers.hpp"
+
 namespace game {
 namespace {
 
@@ -7,10 +9,34 @@ constexpr double messageTime = 3000;
 
 } // namespace
 
+bool WallsView::isIn(const std::string& floor, int stone) const {
+    const std::string wall = stoneWallAlias(floor);
+    if (flag("buttonsSet", wall))
+        return flag(numbered("button", stone, "Pressed"), wall) == 1;
+    const auto start = data(floor + "FloorValues").list<int>();
+    return stone <= std::ssize(start) && start[stone - 1] == 1;
+}
+
+void WallsView::showLowerStones() const {
+    for (int stone = 1; stone <= 12; ++stone)
+        show(numbered("stone", stone), isIn("bottom", stone));
+}
+
+void WallsView::showUpperWall(bool isLit) const {
+    constexpr const char* topFloor = "endRoomTopFloor";
+    for (const int stone : {4, 8, 12})
+        show(numbered("button", stone), isLit && isIn("top", stone));
+    show("hatchOpen", isLit && flag("hatchUnlocked", topFloor));
+    show("boxOpen", isLit && flag("boxOpen", "endRoomTopFloorHatch"));
+}
+
 void EndRoom::onActivate() {
+    const bool isLit{flag("jarPlaced", "endRoomTopFloor")};
+    showLowerStones();
+    showUpperWall(isLit);
     showIf("ladder", flag("ladderPlaced"));
     show("brackets", !flag("ladderPlaced"));
-    showIf("lit", flag("jarPlaced", "endRoomTopFloor"));
+    show("lit", isLit);
     if (cameFrom({"corridor2End"}))
         Audio_PlaySound("genericDoorOpen");
 }
@@ -64,11 +90,7 @@ void TopFloor::updateVisuals() const {
     const bool isLit(flag("jarPlaced"));
     show("light", isLit);
     show("detail", isLit);
-    show("hatchOpen", isLit && flag("hatchUnlocked"));
-    // Sacking hangs over the wall's other stones.
-    for (const int stone : {4, 8, 12})
-        show(numbered("button", stone),
-             isLit && flag(numbered("button", stone, "Pressed"), "endRoomTopFloorPuzzle") == 1);
+    showUpperWall(isLit);
 }
 
 } // namespace game

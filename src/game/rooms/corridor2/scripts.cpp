@@ -19,7 +19,7 @@ ScriptTable corridor2Scripts() {
         room("corridor2/mid/pipeRoom/pipes", {"corridor2MidPipeRoom"}),
 
         room<EndRoom>("corridor2/endRoom", {"corridor2End"}),
-        room("corridor2/endRoom/bottomFloor", {"endRoom"}),
+        room<WallsView>("corridor2/endRoom/bottomFloor", {"endRoom"}),
         room<FloorWall>("corridor2/endRoom/bottomFloor/brotherPuzzle", {"endRoom"}, "bottom", "top"),
         room("corridor2/endRoom/bottomFloor/brotherPuzzle/riddle", {"endRoomBottomFloorPuzzle"}),
         room<TopFloor>("corridor2/endRoom/topFloor", {"endRoom"}),

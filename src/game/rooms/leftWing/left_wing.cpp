@@ -60,7 +60,7 @@ void LeftWing::revealGlobe() const {
 }
 
 void Saucer::onActivate() {
-    show("light", false);
+    showAtRest();
     showIf("alien", flag("alienPlaced"));
 }
 
@@ -104,8 +104,15 @@ void Saucer::showStep(std::size_t step) {
         const double dark = Scene_GetData(endsRun ? "pauseTime" : "gapTime").valueOr(0.0);
         after(burn, [this] { show("light", false); });
         after(burn + dark, [this, step] { showStep(step + 1); });
+    } else {
+        showAtRest();
     }
     element("alien").toFront();
+}
+
+// Once its code has opened the workshop, the whole pad glows between shows.
+void Saucer::showAtRest() const {
+    showIf("light", flag("keypadUnlocked", "corridor2RightRoom"));
 }
 
 void Pantry::onActivate() {

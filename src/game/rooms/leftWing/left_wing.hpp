@@ -26,6 +26,7 @@ public:
 private:
     void animateLights();
     void showStep(std::size_t step);
+    void showAtRest() const;
 
     bool isPlaying_ = false;
 };
