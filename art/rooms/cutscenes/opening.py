@@ -52,6 +52,11 @@ def bill(quarter, units):
                                            ("Owing", "0.00"))):
         y = 178 + row * 34
         canvas.text(24, y, entry, 16, font=drawing.TYPED, align=0).text(396, y, figure, 16, font=drawing.TYPED, align=1)
+        # Leaders tie each figure to its entry, however the sheet lies.
+        start = 24 + canvas.measure(entry, 16, drawing.TYPED) + 8
+        end = 396 - canvas.measure(figure, 16, drawing.TYPED) - 8
+        for x in range(int(start), int(end), 8):
+            canvas.circle(x, y + 5, 1.2, "ink")
         canvas.path([(24, y + 16), (396, y + 16)], BOARD_BLUE, line=0.7)
     stamp = Canvas(420, 300, scale=3)
     stamp.pen.translate(312, 108)
