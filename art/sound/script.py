@@ -199,7 +199,7 @@ CUTSCENES = {
             wenna("I did. I'm sorry. I brought tea.", "Ja. Es tut mir leid. Ich habe Tee mitgebracht.", "open"),
             pim("Occupied, then. I'll put it in the report. I never did find the meter.",
                 "Also: bewohnt. So kommt es in den Bericht. Den Zähler habe ich nie gefunden.", "open"),
-            wenna("It's out here, love. By the door.", "Der hängt hier draußen. Gleich neben dir, an der Tür.", "open"),
+            wenna("It's out here, love. By the door.", "Der hängt hier draußen. Gleich neben Ihnen, an der Tür.", "open"),
         ],
     },
 }
