@@ -61,12 +61,15 @@ TEST_F(BedroomTest, TheBrickOnlyComesOutByTheNightLight) {
 TEST_F(BedroomTest, UnpluggingHidesWhatIsStillInTheHole) {
     enter("bedroomBed", {}, {{"bedroomBed-lightInserted", true}, {"bedroomBed-brickRemoved", true}});
     tap("crowbar");
+    EXPECT_FALSE(isShown("brickDark"));
     tap("plug");
     EXPECT_FALSE(isShown("advert"));
     EXPECT_FALSE(isShown("backLight"));
+    EXPECT_TRUE(isShown("brickDark")) << "the brick stays out in the dark";
     useItem("nightLight", "plug");
     EXPECT_TRUE(isShown("advert"));
     EXPECT_FALSE(isShown("crowbar"));
+    EXPECT_FALSE(isShown("brickDark"));
 }
 
 class LadderTest : public BedroomTest, public ::testing::WithParamInterface<const char*> {};

@@ -67,6 +67,9 @@ def bed(s, room):
     s.background(without=bunk.ladder, description="Description_Bedroom_Dark")
     ladder = {"show": bunk.ladder, "touch": True, "margin": 10, "description": "Description_Bedroom_Ladder"}
     s.state("ladder", **ladder)
+    with s.variant():
+        _pull_brick(bunk)
+        s.picture("brickDark", margin=24)
     bunk.night_light.show()
     bunk.brick.move(y=-0.045).turn(z=7)
     s.picture("backLight", touch=True)

@@ -69,6 +69,8 @@ void Bedroom::onElementPress(Element& pressed) {
 void Bed::redraw() const {
     BunkView::redraw();
     const bool holeSeen = isLit() && isBrickOut();
+    // Without the night light the hole is still there, only dark.
+    show("brickDark", !isLit() && isBrickOut());
     show("crowbar", holeSeen && !Inventory_HasItemBeenPickedUp("crowbar"));
     show("advert", holeSeen && !Inventory_HasItemBeenPickedUp("advertLeft"));
 }
