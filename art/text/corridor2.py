@@ -89,8 +89,8 @@ TEXTS = {
         "I'm not qualified to turn those. I only read things.",
         "Zum Drehen bin ich nicht befugt. Ich lese nur ab."),
     "Description_PipeRoom_Spares": (
-        "Enough washers to see out the century.",
-        "Genug Dichtungsringe für den Rest des Jahrhunderts."),
+        "Enough washers and elbows to see out the century.",
+        "Genug Dichtungsringe und Bögen für den Rest des Jahrhunderts."),
     "Description_PipeRoom_Outline": (
         "The abacus hung here so long that the wall remembers where the beads were.",
         "Der Abakus hing so lange hier, dass die Wand noch weiß, wo die Kugeln saßen."),
