@@ -10,8 +10,8 @@ TEXTS = {
         "Sixty watts, day and night, since 1979. I could weep.",
         "Sechzig Watt, Tag und Nacht, seit 1979. Ich könnte weinen."),
     "Description_MainRoom_Drawings": (
-        "Crayon. The artist had not seen a tree for some time.",
-        "Wachsmalstift. Da hat jemand länger keinen Baum gesehen."),
+        "Crayon: a tree, and a saucer with its pilot. The artist had not seen a tree for some time.",
+        "Wachsmalstift: ein Baum und eine Untertasse samt Pilot. Da hat jemand länger keinen Baum gesehen."),
     "Description_MainRoom_Shelf": (
         "Westerns and seed catalogues. The catalogues are more thumbed.",
         "Western und Saatgutkataloge. Die Kataloge sind zerlesener."),
