@@ -130,6 +130,8 @@ TEST_F(BedroomTest, TheVentKeepsItsAdvertUntilUnscrewed) {
     back();
     EXPECT_TRUE(isShown("ventOpen"));
     EXPECT_FALSE(isShown("advert"));
+    back();
+    EXPECT_TRUE(isShown("ventOpen")) << "the room shows the vent as the drawers do";
 }
 
 TEST_F(BedroomTest, FromTheDrawersTheScrewdriverMustMeetTheVent) {

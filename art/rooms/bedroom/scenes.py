@@ -36,6 +36,9 @@ def wide(s, room):
         room.toy_box.alien.hide()
         room.toy_box.piece.hide()
         s.picture("animalBoxOpen", margin=10, touch=True)
+    with s.variant():
+        room.vent.cover.hide()
+        s.picture("ventOpen", margin=6)
     berth = s.area([bunk.pillow, bunk.point(0.95, -0.86, 0.3), bunk.point(0.95, -0.86, 1.35)])
     bunk.night_light.show()
     s.picture("backLight", within=berth, margin=40)

@@ -47,6 +47,7 @@ void Bedroom::onActivate() {
 void Bedroom::redraw() const {
     BunkView::redraw();
     showTouchable(element("brickLightLadder"), isLadderPresent() && isLit() && isBrickOut());
+    show("ventOpen", static_cast<bool>(flag("ventRemoved", "bedroomDrawersVent")));
     const bool on{flag("radioOn")};
     show("radioOn", on && !isLit());
     show("radioOnLight", on && isLit());
