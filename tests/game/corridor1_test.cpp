@@ -138,7 +138,10 @@ TEST_F(Corridor1Test, TheSafeOpensOnTheWholeSequenceWithinOneVisit) {
     goTo("corridor1SafeOpen");
     EXPECT_THAT(playingSounds(), Not(Contains("safeOpen")));
 
+    goTo("corridor1");
+    EXPECT_TRUE(isShown("safeOpen")) << "the corridor shows the safe as it was left";
     goTo("corridor1Safe");
+    EXPECT_TRUE(isShown("open"));
     enter("safe");
     EXPECT_EQ(sceneName(), "corridor1SafeOpen");
 }

@@ -36,6 +36,11 @@ def wide(s, room):
     with s.variant():
         room.door.leaf.turn(z=-100)
         s.picture("doorOpen", margin=30)
+    with s.variant():
+        # Open as it stands once the plate, the one thing to take from it, is gone.
+        _open(room)
+        room.safe.plate.hide()
+        s.picture("safeOpen", margin=8)
     s.remarks("Corridor", marks=room.marks)
     s.exit(None, "up", room.door, "left")
     s.exit("corridor2", "up", room.passage)
@@ -74,6 +79,10 @@ def safe(s, room):
     close_up(s, room, room.safe, 1.05, 8)
     s.look(effort=0.6)
     s.background()
+    with s.variant():
+        _open(room)
+        room.safe.plate.hide()
+        s.picture("open", margin=8)
     s.touch("safe", room.safe.front)
 
 

@@ -21,6 +21,7 @@ void Corridor1::onActivate() {
     show("book", flag("bookReplaced", "corridor1Bookcase") && !isBookcaseOpen);
     show("frame", !flag("frameRemoved"));
     showIf("doorOpen", flag("doorUnlocked", "corridor1BedroomLock"));
+    showIf("safeOpen", flag("safeUnlocked", "corridor1Safe"));
     if (flag("broadcastHeard", "mainRoom") && !flag("babysittingStoryHeard", "mainRoom"))
         setFlag("canPlayBabysitterChat", true, "mainRoom");
 }

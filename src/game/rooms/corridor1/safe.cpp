@@ -10,6 +10,10 @@ constexpr int hours = 12;
 
 } // namespace
 
+void Safe::onActivate() {
+    showIf("open", flag("safeUnlocked"));
+}
+
 void Safe::onElementPress(Element&) {
     Game_ChangeScene(flag("safeUnlocked") ? "corridor1SafeOpen" : "corridor1SafeDial");
 }

@@ -7,6 +7,7 @@ namespace game {
 
 class Safe : public Room {
 public:
+    void onActivate() override;
     void onElementPress(Element&) override;
 };
 
