@@ -25,6 +25,8 @@ def hub(s, room):
     s.exit("corridor2HatchDoor", "up", room.hatch.frame, at=room.hatch.point(0, 0, -0.4))
     s.exit("corridor2End", "up", room.passage)
     s.exit(None, "right", [room.workshop, room.keypad], name="right")
+    # The tricycle stands in front of the workshop's door, and a tap on it is meant for it.
+    s.raise_to_top("tricycle")
 
 
 @scene("corridor2End", "game/corridor2/end", corridor2_model, german=True)
