@@ -80,8 +80,8 @@ void ShapePuzzle::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 void ShapePuzzle::drop(Element& piece, Point finger) {
     const int from = slotOf(shapeOf(piece)).value_or(1);
-    piece.setPosition(nth(elements("slot"), from).getPosition());
     const ElementList slots = elements("slot");
+    piece.setPosition(nth(slots, from).getPosition());
     const auto onto =
         std::ranges::find_if(slots, [&](const Element* slot) { return slot->getBounds().contains(finger); });
     const int slot = onto == slots.end() ? from : (*onto)->field("index").valueOr(from);
