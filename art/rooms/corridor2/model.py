@@ -5,6 +5,7 @@ from clues import motifs
 from clues.pen import PENHALE, WENNA
 from clues.sheet import CHALK
 from kit.model import *
+from rooms.right_wing.model import gas_bottle
 from .hatch import BLUE, RADIUS, hatch
 
 HEIGHT, SPLAY, HALF_WIDTH = 2.7, 35, 1.5
@@ -184,8 +185,8 @@ def _wing_sign(at, words, colour, ink, side):
         sheet((0, -0.004, 0), size[0], tuple(face(version) for version in words))
 
 
-def _wing(side, words, colour, ink):
-    """A doorway, and the first yards of the wing behind it."""
+def _wing(side, words, colour, ink, walls, floor):
+    """A doorway, and the first yards of the wing behind it, in the wing's own wall and floor."""
     with group((side, 0, 0)):
         props.wall(3.4, HEIGHT, OXBLOOD, [(-side * 0.95, 1.0, 2.0)])
         _overhead(3.4)
@@ -194,7 +195,8 @@ def _wing(side, words, colour, ink):
         # Off the doorway's middle towards the junction's, out from under the buttons in the screen's top corners.
         _wing_sign((-side * 0.4, 0, 2.27), words, colour, ink, side)
         with group((0, 1.5, 0)):
-            props.wall(3.4, HEIGHT, m.concrete(dado=colour))
+            props.wall(3.4, HEIGHT, walls)
+        box((0, 0.78, 0.002), (3.2, 1.44, 0.004), floor)
         doorway.light = lamp((side * 0.1, 0.6, 2.2), 20, WARM if side < 0 else (0.55, 0.85, 1), 0.1)
     return doorway
 
@@ -206,16 +208,19 @@ def _junction(room):
     sheet((0.55, -0.072, 1.52), 0.32, clue(motifs.motif, "brothers", "#26221f", "#efe3c4"))
     props.sign((0.55, 0, 2.22), ("END ROOM", "HINTERSTER RAUM"), (1.0, 0.22), ONWARD)
     with _splayed(-1):
-        room.left_wing = _wing(-1, ("LEFT\nWING", "LINKER\nFLÜGEL"), STORES, "ink")
-        props.crate((-0.25, 1.15, 0), words=("TINS", "DOSEN"))
-        props.sack((-0.25, 1.15, 0.42))
-        with props.shelf((-0.3, 1.5, 1.4), 1.3):
-            for index in range(9):
-                props.jar((index * 0.13 - 0.5, -0.1, 0), ("orange", "plum", "mustard")[index % 3])
+        # What shows through each doorway is the wing itself: its walls, its floor and a thing or two of its own.
+        room.left_wing = _wing(-1, ("LEFT\nWING", "LINKER\nFLÜGEL"), STORES, "ink",
+                               m.concrete("#c9bb98", "#6b3a44"), m.tiles("#a98d62", "#4a3528", 0.4))
+        with props.shelf((-0.3, 1.5, 1.55), 0.8):
+            props.books((-0.36, -0.11, 0), 0.48, seed=9)
+            props.mug((0.26, -0.1, 0), "mint")
+        props.chair((-0.2, 1.05, 0), 15, "red")
     with _splayed(1):
-        room.right_wing = _wing(1, ("RIGHT\nWING", "RECHTER\nFLÜGEL"), "#24504e", "cream")
-        props.drum((0.45, 1.1, 0))
-        props.notice((0.25, 1.5, 1.5), ("QUIET", "RUHE"), ("The Warden\nis thinking.", "Der Wart\ndenkt nach."), 0.4)
+        room.right_wing = _wing(1, ("RIGHT\nWING", "RECHTER\nFLÜGEL"), "#24504e", "cream",
+                                m.bricks("#a9714c", "#7d4a36"), m.tiles("#8b8f86", "#414c4c", 0.4))
+        with group((-0.15, 1.25, 0)):
+            gas_bottle(0.2, 1.3, "#2f6a94")
+        props.sign((-0.05, 1.5, 1.75), ("BREATHE SPARINGLY", "SPARSAM ATMEN"), (0.74, 0.16), "mustard")
     with group((1.27, 0, 0)) as room.notice:
         props.notice((0, 0, 1.5), ("TRAFFIC", "VERKEHR"),
                      ("Tricycles\nare to\nkeep left.", "Dreiräder\nhaben links\nzu fahren."), 0.3, tilt=2)

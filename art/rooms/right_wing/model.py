@@ -9,7 +9,7 @@ from rooms.main_room import furniture
 from .cabinet import cabinet
 
 
-def _bottle(radius, height, colour):
+def gas_bottle(radius, height, colour):
     """A gas bottle with a white shoulder."""
     cylinder(ORIGIN, radius, height - radius - 0.015, m.paint(colour, 0.6, 0.35), bevel=0.02, sides=48)
     dome = [((radius + 0.002) * math.cos(step / 8), radius * math.sin(step / 8)) for step in range(13)]
@@ -32,7 +32,7 @@ def _tag(at):
 
 def _tank(at):
     with group(at) as whole:
-        _bottle(0.2, 1.3, "#2f6a94")
+        gas_bottle(0.2, 1.3, "#2f6a94")
         label = Canvas(300, 220).text(120, 100, "O", 200, "white").text(222, 160, "2", 100, "white")
         wrap((0, 0, 0.83), 0.201, 0.22, drawing.flaked(label, 0.2), degrees=86)
         for z in (0.35, 0.72):
@@ -133,7 +133,7 @@ def wing_model():
         with group() as room.spares:
             for x, y, height, colour in ((0.3, -0.14, 1.08, "slate"), (0.53, -0.16, 0.86, "olive")):
                 with group((x, y, 0)):
-                    _bottle(0.105, height, colour)
+                    gas_bottle(0.105, height, colour)
                     cylinder((0, 0, height - 0.02), 0.04, 0.08, m.paint("red"), bevel=0.02)
         room.notice = props.sign((0.16, 0, 2.0), ("BREATHE SPARINGLY", "SPARSAM ATMEN"), (0.74, 0.16), "mustard")
         props.sign((0.32, -0.017, 1.4), ("NO NAKED\nFLAMES", "KEIN OFFENES\nFEUER"), (0.24, 0.16), "cream", "red")
