@@ -177,6 +177,9 @@ def tv_picture():
         for place, letter in enumerate(word[0] + "?" * (len(word) - 1)):
             with pen.at(128 + place * 98, 326):
                 draw_spine_blank(pen, 92, 180, "#22335e", letter)
+            # Numbered steps read as pulls one after another, not as books to be put in a row.
+            pen.circle(174 + place * 98, 470, 17, "#fbefc8")
+            pen.text(place + 1, 174 + place * 98, 471, 26, SLAB, "#22335e")
     sheet.tint(0.13 + 0.13 * np.sin(sheet.y * 1.25) + 0.04 * sheet.noise(1.5), "#000000")
     sheet.tint(np.hypot((sheet.x - 370) / 470, (sheet.y - 295) / 400) ** 4 * 0.7, "#000000")
     return sheet.image()

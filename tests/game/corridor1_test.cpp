@@ -151,7 +151,13 @@ TEST_F(Corridor1Test, TheBookcaseNeedsItsMissingBookAndTheRightOrder) {
     pilot->down(pointOn(element("book", 3)));
     EXPECT_TRUE(isShown("missingBook-3"));
     pilot->up(pointOn(element("book", 3)));
-    EXPECT_FALSE(isShown("missingBook-3"));
+    EXPECT_TRUE(isShown("missingBook-3")) << "a clicked book stays out long enough to be seen";
+    pilot->down(pointOn(element("book", 5)));
+    pilot->wait(500);
+    EXPECT_TRUE(isShown("missingBook-5")) << "the first book's putting back leaves the second out";
+    pilot->up(pointOn(element("book", 5)));
+    pilot->wait(500);
+    EXPECT_FALSE(isShown("missingBook-3") || isShown("missingBook-5"));
     pullBooks(*this, Scene_GetData("requiredSequence").list<int>());
     EXPECT_FALSE(isBookcaseOpen());
 

@@ -30,16 +30,18 @@ void Bookcase::onElementTouch(Element& touched, const TouchEvent& touch) {
     if (now != Grip::Released)
         return;
 
-    hideBook();
-    Audio_PlaySound("bookSlideOut");
     pulled_.add(index);
-    if (isSolved()) {
-        setFlag("bookcaseOpen");
-        setFlag("bookcaseUnlocked");
-        hide("book");
-        playAfter(500, "bookcaseUnlock");
-        after(1500, [this] { animateDoor(1); });
+    if (!isSolved()) {
+        // A click is over before the book could be seen to move, so it stays out a moment to show what was pulled.
+        putBack_ = after(bookShownAfterPull, [this] { putBackBook(); });
+        return;
     }
+    putBackBook();
+    setFlag("bookcaseOpen");
+    setFlag("bookcaseUnlocked");
+    hide("book");
+    playAfter(500, "bookcaseUnlock");
+    after(1500, [this] { animateDoor(1); });
 }
 
 ItemUse Bookcase::onItemUse(Element&, const Item& item) {
@@ -54,6 +56,7 @@ ItemUse Bookcase::onItemUse(Element&, const Item& item) {
 
 void Bookcase::showBook(int index) {
     Audio_PlaySound("bookSlideIn");
+    putBack_.cancel();
     hideBook();
     book_.show(numbered("books/", index, ".jpg"), {210, 331}, element("books").getPosition());
     scene.moveElementsToFront("book");
@@ -71,6 +74,11 @@ void Bookcase::hideBook() {
     hide("missingBook-5");
     show("missingBook", !flag("bookReplaced"));
     book_.clear();
+}
+
+void Bookcase::putBackBook() {
+    hideBook();
+    Audio_PlaySound("bookSlideOut");
 }
 
 bool Bookcase::isSolved() const {

@@ -17,10 +17,15 @@ public:
 private:
     void showBook(int index);
     void hideBook();
+    void putBackBook();
     bool isSolved() const;
     void animateDoor(int frame);
 
+    /// Milliseconds a pulled book stays out after the finger has let go.
+    static constexpr double bookShownAfterPull = 400;
+
     Sequence pulled_;
+    Timer putBack_;
     PictureSlot book_{scene};
     PictureSlot door_{scene};
 };
