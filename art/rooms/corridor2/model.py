@@ -220,7 +220,7 @@ def _junction(room):
                                 m.bricks("#a9714c", "#7d4a36"), m.tiles("#8b8f86", "#414c4c", 0.4))
         with group((-0.15, 1.25, 0)):
             gas_bottle(0.2, 1.3, "#2f6a94")
-        props.sign((-0.05, 1.5, 1.75), ("BREATHE SPARINGLY", "SPARSAM ATMEN"), (0.74, 0.16), "mustard")
+        props.sign((-0.2, 1.5, 1.75), ("BREATHE SPARINGLY", "SPARSAM ATMEN"), (0.66, 0.15), "mustard")
     with group((1.27, 0, 0)) as room.notice:
         props.notice((0, 0, 1.5), ("TRAFFIC", "VERKEHR"),
                      ("Tricycles\nare to\nkeep left.", "Dreiräder\nhaben links\nzu fahren."), 0.3, tilt=2)
