@@ -69,9 +69,16 @@ def _shimmer():
 
 
 def _grease():
+    """Smeared brown film with the gleam of the glass under it, so that it reads as a dirty pane, not as a dial."""
     smears = drawing.clouds((300, 300), 1.5, 8, (1, 3))
     thin = np.clip(0.4 + smears * 0.22, 0, 1)[..., None]
-    return drawing.from_colours(np.array(drawing.rgb("#33260f")) * (1 - thin) + np.array(drawing.rgb("#7d8438")) * thin)
+    film = np.array(drawing.rgb("#33260f")) * (1 - thin) + np.array(drawing.rgb("#8c7a3a")) * thin
+    down, across = np.mgrid[0:300, 0:300] / 300 - 0.5
+    radius, angle = np.hypot(across, down), np.degrees(np.arctan2(down, across)) % 360
+    arc = np.exp(-((radius - 0.36) / 0.035) ** 2) * np.clip(1 - np.abs(angle - 225) / 50, 0, 1)
+    streak = np.exp(-((across + down + 0.18) / 0.03) ** 2) * np.exp(-((across - down) / 0.16) ** 2)
+    gleam = np.clip((arc * 1.1 + streak * 0.8) * (0.75 + 0.25 * np.clip(smears, -1, 1)), 0, 1)[..., None]
+    return drawing.from_colours(film * (1 - gleam) + np.array(drawing.rgb("#fffbea")) * gleam)
 
 
 def _porthole(door):
