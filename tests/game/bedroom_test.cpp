@@ -298,5 +298,13 @@ TEST_F(BedroomTest, TheGridSquareIsOnlyBroadcastToWhoeverHasSeenTheWindow) {
     EXPECT_THAT(message(), HasSubstr("D3"));
 }
 
+TEST_F(BedroomTest, AWindowWipedInTheDoorsViewIsSeenWithoutACloserLook) {
+    enter("stairsDoor", {"wetSponge"}, {{"mainRoom-outsideHeard", true}});
+    useItem("wetSponge", "window");
+    goTo("bedroomRadio");
+    solutions::tuneRadio(*this, true, 0.37);
+    EXPECT_THAT(message(), HasSubstr("D3")) << "the frequency can be read off the door itself";
+}
+
 } // namespace
 } // namespace game

@@ -47,8 +47,7 @@ double distanceFactor(const std::string& alias) {
 
 /// From 0 to 1. The transmitter that reads out the grid square cannot be found by luck.
 double reception(const Station& station, double frequency) {
-    const bool knowsFrequency =
-        Scene_GetFlag("radioTunedAfterSeeingClue", panel) && Game_HasSceneBeenVisited("stairsDoorWindow");
+    const bool knowsFrequency = Scene_GetFlag("radioTunedAfterSeeingClue", panel) && isFrequencyKnown();
     if (station.playlist == "coordinates" && !knowsFrequency)
         return 0;
     return std::max(0.0, Utils::round(1 - std::abs(station.position - frequency) / reach, 2));
@@ -199,6 +198,10 @@ void Radio::onUpdate() {
         masterVolume_ = volume;
         tune();
     }
+}
+
+bool isFrequencyKnown() {
+    return Game_HasSceneBeenVisited("stairsDoorWindow") || Scene_GetFlag("windowCleaned", "stairsDoor");
 }
 
 Radio* findRadio() {

@@ -107,7 +107,7 @@ ItemUse Vent::onItemUse(Element&, const Item& item) {
 
 void RadioPanel::onActivate() {
     setFlag("radioSliderPlaced", true, "bedroom");
-    if (Game_HasSceneBeenVisited("stairsDoorWindow"))
+    if (isFrequencyKnown())
         setFlag("radioTunedAfterSeeingClue");
     Element& slider = element("slider");
     sliderY_ = slider.getPosition().y;
