@@ -131,6 +131,12 @@ TEST_F(StairsTest, OnlyTheWetSpongeCleansTheWindow) {
     EXPECT_TRUE(isShown("lockOpen"));
 }
 
+TEST_F(StairsTest, TheViewUpTheStairsShowsEachOpenLockAsTheDoorDoes) {
+    play("stairsMid", {{"stairsDoor-lock2Unlocked", true}, {"stairsDoor-lock4Unlocked", true}});
+    EXPECT_FALSE(isShown("lockOpen") || isShown("lockOpen-3"));
+    EXPECT_TRUE(isShown("lockOpen-2") && isShown("lockOpen-4"));
+}
+
 TEST_F(StairsTest, TheCrowbarOpensTheBarrelAndTheJarTakesItsGlow) {
     play("stairsBottom", {{"stairsBottom-radBoxOpen", true}}, {"jar", "crowbar"});
     useItem("jar", "barrel");

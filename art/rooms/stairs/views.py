@@ -37,8 +37,10 @@ def mid(s, room):
     s.look(exposure=3.0, ambient=0.8)
     s.background()
     s.state("windowClean", hide=door.grease, margin=8)
-    open_lock(door.locks[0])
-    s.picture("lockOpen", margin=8)
+    for number, lock in enumerate(door.locks, 1):
+        with s.variant():
+            open_lock(lock)
+            s.picture("lockOpen" if number == 1 else f"lockOpen-{number}", margin=8)
     s.remarks("Stairs", coat=room.coat)
     s.touch("symbol", room.symbol, scene="stairsSymbol")
     s.exit("stairsDoor", "up", [door, room.flight.point(0, 0, 0.5)], at=room.flight.point(0, 1, 0.85))

@@ -66,6 +66,9 @@ void StairsBottom::showState() const {
 void StairsMid::onActivate() {
     showIf("windowClean", flag("windowCleaned", "stairsDoor"));
     show("lockOpen", isLockOpen(1));
+    // Every lock, not only the first, so that the view up the stairs agrees with the door itself.
+    for (int lock = 2; lock <= lockCount; ++lock)
+        show(numbered("lockOpen-", lock), isLockOpen(lock));
 }
 
 void RadBoxLocked::onElementPress(Element&) {
