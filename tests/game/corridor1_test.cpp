@@ -167,8 +167,13 @@ TEST_F(Corridor1Test, TheBookcaseNeedsItsMissingBookAndTheRightOrder) {
     EXPECT_FALSE(isBookcaseOpen());
 
     solveBookcase(*this);
+    EXPECT_FALSE(isShown("openDoorLeverDown"));
     enter("openDoor");
     EXPECT_EQ(sceneName(), "corridor1BookcaseOpen");
+    tap("lever");
+    settle();
+    goTo("corridor1Bookcase");
+    EXPECT_TRUE(isShown("openDoorLeverDown")) << "the doorway shows the lever as it was left";
 }
 
 TEST_F(Corridor1Test, TheGermanOrderCountsInGermanAndLeavingDuringTheSwingLosesNothing) {

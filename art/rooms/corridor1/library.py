@@ -38,6 +38,10 @@ def _swing(s, room):
         room.case.leaf.turn(z=OPEN_ANGLE)
         s.picture("openDoor", within=doorway, solid=True, touch=True)
         s.crop(f"doorAnimation/{FRAME_COUNT}.jpg", FRAME)
+        # Once pulled, the lever shows down through the doorway too, as it does in the den.
+        room.den.lever.arm.turn(x=148)
+        room.den.lever.lamp.paint(m.glow("#38ff5c", 1.5))
+        s.picture("openDoorLeverDown", within=room.den.lever, margin=10)
     s.effort = 0.3
     for frame in range(1, FRAME_COUNT):
         with s.variant():

@@ -7,6 +7,7 @@ namespace game {
 
 void Bookcase::onActivate() {
     showIf("openDoor", flag("bookcaseUnlocked"));
+    show("openDoorLeverDown", flag("bookcaseUnlocked") && flag("leverDown", "corridor1BookcaseOpen"));
     show("book", !flag("bookcaseUnlocked"));
     hideBook();
 }
