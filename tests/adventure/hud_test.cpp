@@ -229,6 +229,19 @@ TEST_F(HudTest, CinematicModeBlocksTheSceneUntilItsBarsHaveGone) {
     EXPECT_EQ(sceneName(), "cellar");
 }
 
+TEST_F(HudTest, AMessageInCinematicModeReadsAsOneBandWithTheBar) {
+    enter("hall");
+    Hud_StartCinematic();
+    Hud_CreateMessage("A subtitle long enough to need three lines at this size, as the cut-scenes' longer lines will "
+                      "do now and then, and a little more for good measure, and more",
+                      0, {});
+    pilot->wait(500);
+    const double barDepth = element("hud/blackBar").getBounds().yMax;
+    // At the left edge, clear of the text: on the bar, and on the panel where it hangs below the bar.
+    const Colour onBar = pixelAt({3, barDepth / 2});
+    EXPECT_THAT(pixelAt({3, barDepth + 2}), IsColour(onBar, 0.01)) << "none of the scene shows through below the bar";
+}
+
 TEST_F(HudTest, AnInterruptedCinematicLeavesNothingBehind) {
     enter("hall", {{"game-sceneTransitionsDisabled", true}});
     Hud_StartCinematic();

@@ -80,12 +80,17 @@ void Hud::fadeNavigationsButtons(OptionalTime time, double alpha, OptionalTime d
 }
 
 void Hud::startCinematic(OptionalTime time) {
-    if (cinematic_.start(time))
-        hideAllButtons_ = true;
+    if (!cinematic_.start(time))
+        return;
+    hideAllButtons_ = true;
+    messages.setOverCinematicBars(true);
 }
 
 void Hud::stopCinematic(OptionalTime time) {
-    cinematic_.stop(time, [this] { hideAllButtons_ = false; });
+    cinematic_.stop(time, [this] {
+        hideAllButtons_ = false;
+        messages.setOverCinematicBars(false);
+    });
 }
 
 } // namespace adventure
