@@ -9,6 +9,7 @@ import cairo
 INK, CREAM, WHITE = "#26221f", "#efe3c4", "#f8f4e8"
 TEAL, RUST, MUSTARD = "#1f6560", "#b5371f", "#dba428"
 BIRO, BLUE, LEAF, BROWN = "#1f3278", "#2c63b8", "#4f7d32", "#6b4326"
+BLUEPRINT = "#1f4c8f"
 
 # A face is (family, bold, how much its letters wander).
 MAUD = ("Dancing Script", True, 0)

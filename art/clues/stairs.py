@@ -1,7 +1,7 @@
 """The door's sign and window, and the faces of the radiation box's panels and of the gauge."""
 import answers
 from clues.motifs import draw_motif
-from clues.pen import BLUE, CREAM, INK, MUSTARD, PENHALE, RUST, SIGN, SLAB, TEAL, WHITE, polar
+from clues.pen import BLUE, BLUEPRINT, CREAM, INK, MUSTARD, PENHALE, RUST, SIGN, SLAB, TEAL, WHITE, polar
 from clues.sheet import PAINT, Sheet, say
 
 
@@ -84,7 +84,13 @@ def panel_face(panel):
             _draw_scale(pen, answers.DIAL_ROTATIONS, 1, 204, 54)
             pen.circle(300, 430, 54, MUSTARD)
             draw_motif(pen, "trefoil", 300, 430, 96)
-            draw_motif(pen, "kiosk", 300, 534, 76, RUST)
+            # The kiosk on a scrap of blueprint: the plan in the workshop says which of its panes the dials take.
+            pen.box(258, 490, 84, 90, BLUEPRINT, corner=6)
+            for at in (276, 300, 324):
+                pen.line([(at, 492), (at, 578)], 1.5, "#4f75ad")
+            for at in (512, 540, 568):
+                pen.line([(260, at), (340, at)], 1.5, "#4f75ad")
+            draw_motif(pen, "kiosk", 300, 535, 74, WHITE)
     return _round(sheet)
 
 

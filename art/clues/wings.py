@@ -3,7 +3,7 @@ import numpy as np
 
 import answers
 from clues.motifs import draw_motif
-from clues.pen import BIRO, INK, MAUD, PENHALE, RUST, SIGN, SLAB, TEAL, TYPEWRITER, WENNA, WHITE, polyline
+from clues.pen import BIRO, BLUEPRINT, INK, MAUD, PENHALE, RUST, SIGN, SLAB, TEAL, TYPEWRITER, WENNA, WHITE, polyline
 from clues.sheet import CHALK, CLEAN, PEN, RIBBON, Sheet, paper, say
 
 
@@ -59,7 +59,7 @@ def _draw_kiosk_elevation(pen):
 
 def blueprint(language):
     """900 by 620."""
-    sheet = Sheet(900, 620, "#1f4c8f", seed=35)
+    sheet = Sheet(900, 620, BLUEPRINT, seed=35)
     with sheet.pen(WHITE, opacity=0.16) as pen:
         for at in range(0, 900, 30):
             pen.path(f"M{at} 0 L{at} 620 M0 {at} L900 {at}", width=1)

@@ -26,7 +26,8 @@ TEXTS = {
         "A blue lamp, and a square mark in front of it. Something small is meant to stand here.",
         "Eine blaue Lampe, davor eine eckige Markierung. Hier soll etwas Kleines stehen."),
     "Description_Pantry_PhoneBoxPlaced": (
-        "Eight panes, and a figure on the wall for each.", "Acht Scheiben, und für jede eine Ziffer an der Wand."),
+        "Eight panes, and a figure on the wall for each. The radiation box has only two dials, though.",
+        "Acht Scheiben, und für jede eine Ziffer an der Wand. Der Strahlenkasten hat aber nur zwei Regler."),
     "Description_Pantry_Tins": ("Hardly touched. What did they live on?", "Kaum angerührt. Wovon haben sie gelebt?"),
     "Description_Pantry_Preserves": (
         "Jam, from every year they spent underground.", "Marmelade aus jedem Jahr, das sie unter der Erde waren."),
