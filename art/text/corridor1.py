@@ -24,6 +24,9 @@ TEXTS = {
     "Description_Corridor_Novels": (
         "Novels. In every one, somebody has crossed out the ending.",
         "Romane. In jedem hat jemand das Ende durchgestrichen."),
+    "Description_Corridor_Preserves": (
+        "A jar of marmalade and a tin of tea, both put by in 1979.",
+        "Ein Glas Marmelade und eine Dose Tee, beide von 1979."),
     "Description_Corridor_Manuals": (
         "Manuals, all glued to the shelf. Only the lettered volumes move.",
         "Handbücher, alle festgeleimt. Nur die Bände mit den Buchstaben bewegen sich."),

@@ -4,6 +4,9 @@ TEXTS = {
     "Description_Kitchen_Fridge": (
         "Still running. I am not paid enough to open it.",
         "Läuft noch. Fürs Öffnen werde ich nicht gut genug bezahlt."),
+    "Description_Kitchen_FridgeTop": (
+        "A box of apples and a bottle of home-made cider. Where do they grow apples down here?",
+        "Eine Kiste Äpfel und eine Flasche selbst gemachter Most. Wo wachsen hier unten Äpfel?"),
     "Description_Kitchen_Cupboards": (
         "Six of everything, and all of it labelled.", "Von allem sechs, und alles beschriftet."),
     "Description_Kitchen_Preserves": (

@@ -52,6 +52,7 @@ def bookcase(at):
                 props.book_pile((-0.35, -0.02, SHELVES[1]), 4, 2)
             with group() as case.lower_books:
                 props.books((-0.49, -0.04, SHELVES[2]), 0.66, 3, height=0.21)
+            with group() as case.preserves:
                 props.jar((0.26, -0.06, SHELVES[2]), "orange", 0.05, 0.17)
                 props.tin((0.4, -0.05, SHELVES[2]), "1979", "teal", 0.055, 0.19)
             with group() as case.upper_books:

@@ -56,7 +56,8 @@ def bookcase(s, room):
     close_up(s, room, case, 1.46, 0, distance=2.0, offset=(0, 0, SHELVES[3] + 0.15))
     s.fill(16, WHITE, offset=(0, 0.35, 0), radius=0.25)
     s.background()
-    s.remarks("Corridor", novels=case.upper_books, manuals=case.lower_books, emblem=case.emblem)
+    s.remarks("Corridor", novels=case.upper_books, manuals=case.lower_books, preserves=case.preserves,
+              emblem=case.emblem)
     _books(s, case)
     _swing(s, room)
 

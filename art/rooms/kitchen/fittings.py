@@ -35,8 +35,9 @@ def fridge(at):
             whole.blue_note = _note((-0.14, 0, 1.39), 0.25, worded(kitchen.blue_note), -4, "mustard")
             whole.pipe_note = _note((0.06, 0, 1.09), 0.29, worded(kitchen.pipe_note), 3, "red")
             sheet((-0.08, 0, 0.62), 0.3, clue(bedroom.crayon_drawing, 1), (0, -7, 0), curl=0.01)
-        props.carton((0.08, -0.3, 1.62), (0.38, 0.3, 0.2), ("APPLES", "ÄPFEL"), -8)
-        props.bottle((-0.22, -0.35, 1.62))
+        with group() as whole.top:
+            props.carton((0.08, -0.3, 1.62), (0.38, 0.3, 0.2), ("APPLES", "ÄPFEL"), -8)
+            props.bottle((-0.22, -0.35, 1.62))
     return whole
 
 

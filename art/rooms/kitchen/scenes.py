@@ -13,7 +13,7 @@ def wide(s, room):
     s.look(effort=1.25)
     s.background(without=sink.sponge)
     s.remarks("Kitchen", fridge=fridge, cupboards=room.cupboards, preserves=room.preserves, pans=room.pans,
-              kettle=room.kettle, spoons=room.spoons, cookbooks=room.cookbooks)
+              kettle=room.kettle, spoons=room.spoons, cookbooks=room.cookbooks, fridgeTop=fridge.top)
     s.touch("blueNote", fridge.blue_note, pad=3, scene="kitchenBlueNote")
     s.touch("pipeClue", fridge.pipe_note, pad=3, scene="kitchenPipeClue")
     s.touch("sink", sink, scene="kitchenSink")
