@@ -15,6 +15,8 @@ TEXTS = {
         "The night sky, by someone who is not supposed to have seen it.",
         "Der Nachthimmel, gemalt von einer, die ihn nie gesehen haben dürfte."),
     "Description_LeftWing_Notice": ("A sensible rule.", "Eine vernünftige Regel."),
+    "Description_LeftWing_MoonRock": (
+        "Moon rock, by the label. It looks a lot like coal.", "Mondgestein, laut Aufschrift. Sieht sehr nach Kohle aus."),
     "Description_LeftWing_Chair": ("Within easy reach of the whole world.", "Die ganze Welt in Reichweite."),
     "Description_LeftWing_Symbol": (
         "Waves under a little globe. The last of three boxes is filled in.",

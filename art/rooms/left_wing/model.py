@@ -52,7 +52,7 @@ def wing_model():
         room.notice = props.sign((1.5, 0, 2.12), ("NO LANDING AFTER SEVEN", "AB SIEBEN KEINE LANDUNGEN"), (0.9, 0.14))
         with props.table((1.42, -0.45, 0), (1.25, 0.85, 0.8)).top:
             room.saucer = saucer((0, 0.02, 0))
-        props.carton((1.3, -0.45, 0), (0.5, 0.36, 0.34), ("MOON ROCK", "MONDGESTEIN"), 8)
+        room.moon_rock = props.carton((1.3, -0.45, 0), (0.5, 0.36, 0.34), ("MOON ROCK", "MONDGESTEIN"), 8)
         props.stain((0.3, 0, 2.2), 0.7, 0.7, runs=True)
         furniture.coat((-2.3, 0, 1.75), "olive")
     room.globe = globe((0.1, 0.95))

@@ -26,7 +26,8 @@ def wide(s, room):
     s.camera((0, -2.4, 1.5), (0, 2, 1.13), 30)
     s.look(effort=0.75)
     s.background(without=globe.vodka)
-    s.remarks("LeftWing", shelf=room.shelf, sky=room.sky, notice=room.notice, chair=room.chair)
+    s.remarks("LeftWing", shelf=room.shelf, sky=room.sky, notice=room.notice, chair=room.chair,
+              moonRock=room.moon_rock)
     s.touch("symbol", room.symbol, scene="corridor2LeftSymbol")
     s.touch("ship", room.saucer, pad=4, scene="corridor2LeftShip")
     s.touch("globe", globe)
