@@ -63,8 +63,8 @@ TEXTS = {
         "The radio's request line. It seems unlikely that anyone is still there.",
         "Das Wunschtelefon des Radios. Da wird kaum noch jemand sitzen."),
     "Description_MainRoom_TV_MissingDial": (
-        "One dial is missing, and the spindle is too stiff for fingers.",
-        "Ein Regler fehlt, und mit den Fingern dreht sich die Achse nicht."),
+        "One knob is missing. Without it the spindle will not turn; somebody has taken it away.",
+        "Ein Knopf fehlt. Ohne ihn dreht sich die Achse nicht; jemand hat ihn mitgenommen."),
     "Description_MainRoom_TV_Screen": (
         "Nothing on. That much has not changed since 1979.",
         "Es läuft nichts. Daran hat sich seit 1979 wenig geändert."),
