@@ -161,12 +161,16 @@ TEST_F(MainRoomTest, AWobbleInTheZeroDialsNothingAndTheRequestLineIsAnswered) {
 }
 
 TEST_F(MainRoomTest, TheTelevisionNeedsItsMissingDialAndAllFourPositions) {
-    enter("mainRoomTV", {{"mainRoomTV-dial1Rotation", 40}, {"mainRoomTV-dial2Rotation", "loud"}}, {"dial"});
+    enter("mainRoomTV", {{"mainRoomTV-dial1Rotation", 40}, {"mainRoomTV-dial2Rotation", "loud"}},
+          {"dial", "screwdriver"});
     EXPECT_EQ(Scene_GetFlag("dial1Rotation"), Json(1));
     EXPECT_EQ(Scene_GetFlag("dial2Rotation"), Json(1));
     pilot->tap(element("dial", 4).getPosition());
     EXPECT_EQ(message(), Language_GetString("Description_MainRoom_TV_MissingDial"));
     EXPECT_EQ(Scene_GetFlag("dial4Rotation"), Json(1));
+    useItem("screwdriver", "missingDial");
+    EXPECT_EQ(message(), Language_GetString("Description_Generic_ItemDoesntWork"));
+    EXPECT_TRUE(holds("screwdriver") && isShown("missingDial"));
     useItem("dial", "missingDial");
 
     tap("onButton");

@@ -30,7 +30,7 @@ void BunkView::redraw() const {
 
 ItemUse BunkView::onItemUse(Element& target, const Item& item) {
     if (item.id != "wrench" || !isLadder(target))
-        return {};
+        return ItemUse::refused();
     makeItem(item.id, "ladder", "Item_Ladder_OnPickup", 2500);
     setFlag("ladderRemoved", true, "bedroom");
     setFlag("ladderReplaced", false, "bedroom");
@@ -130,7 +130,7 @@ void BedBook::onElementPress(Element&) {
 
 ItemUse BedBook::onItemUse(Element&, const Item& item) {
     if (item.id != "poem")
-        return {};
+        return ItemUse::refused();
     setFlag("bookComplete");
     show("complete");
     Inventory_RemoveItem(item.id);

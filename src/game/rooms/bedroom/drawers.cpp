@@ -76,7 +76,7 @@ void Drawers::onElementPress(Element& pressed) {
 
 ItemUse Drawers::onItemUse(Element& target, const Item& item) {
     if (item.id != "screwdriver" || !target.is("vent"))
-        return {};
+        return ItemUse::refused();
     unscrewVent();
     showVent();
     return true;
@@ -98,7 +98,7 @@ void Vent::onElementPress(Element& pressed) {
 
 ItemUse Vent::onItemUse(Element&, const Item& item) {
     if (item.id != "screwdriver")
-        return {};
+        return ItemUse::refused();
     Audio_PlaySound("removeVent");
     unscrewVent();
     hide("vent");
@@ -155,7 +155,7 @@ void RadioPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 ItemUse RadioPanel::onItemUse(Element&, const Item& item) {
     if (item.id != "radioSlider")
-        return {};
+        return ItemUse::refused();
     setFlag("radioSliderPlaced", true, "bedroom");
     Inventory_RemoveItem(item.id);
     updateRadioVisual();

@@ -49,7 +49,7 @@ ItemUse ComputerDesk::onItemUse(Element& target, const Item& item) {
         // From this far the plate is only a red smear on the page; it works as a lens in the diary's close-up.
         Game_ChangeScene("mainRoomComputerDiary");
     } else {
-        return {};
+        return ItemUse::refused();
     }
     showState();
     return true;
@@ -83,7 +83,7 @@ void Diary::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 ItemUse Diary::onItemUse(Element&, const Item& item) {
     if (item.id != "glassPlate")
-        return {};
+        return ItemUse::refused();
     leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
     show("glassPlate");
     return true;

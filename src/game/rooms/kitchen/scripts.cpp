@@ -8,7 +8,7 @@ class FruitBowl : public Room {
 public:
     ItemUse onItemUse(Element& target, const Item& item) override {
         if (item.id != "magnifyingGlass" || !target.is("apple"))
-            return {};
+            return ItemUse::refused();
         Game_ChangeScene("kitchenFruitClue");
         return true;
     }

@@ -26,7 +26,7 @@ void LeftWing::onElementPress(Element& pressed) {
 
 ItemUse LeftWing::onItemUse(Element& target, const Item& item) {
     if (item.id != "key" || !target.is("door"))
-        return {};
+        return ItemUse::refused();
     Audio_PlaySound("genericDoorUnlock");
     Inventory_RemoveItem(item.id);
     setFlag("doorUnlocked", true);
@@ -75,7 +75,7 @@ void Saucer::onElementPress(Element& pressed) {
 
 ItemUse Saucer::onItemUse(Element&, const Item& item) {
     if (item.id != "alien")
-        return {};
+        return ItemUse::refused();
     Audio_PlaySound("phonePlace");
     setFlag("alienPlaced", true);
     show("alien", true);
@@ -122,7 +122,7 @@ void Pantry::onActivate() {
 // From the pantry's door the player aims at the window's ledge as a whole.
 ItemUse Pantry::onItemUse(Element& target, const Item& item) {
     if (item.id != "phoneBox" || !target.is("window"))
-        return {};
+        return ItemUse::refused();
     placePhoneBox();
     return true;
 }
@@ -143,7 +143,7 @@ void PantryWindow::onElementPress(Element& pressed) {
 
 ItemUse PantryWindow::onItemUse(Element&, const Item& item) {
     if (item.id != "phoneBox")
-        return {};
+        return ItemUse::refused();
     placePhoneBox();
     return true;
 }

@@ -78,7 +78,7 @@ ItemUse StairsDoor::onItemUse(Element& target, const Item& item) {
         scene.fadeElement("windowClear", 1, 1500);
         return true;
     }
-    return {};
+    return ItemUse::refused();
 }
 
 OptionalText StairsDoor::getPhotoStatusText() {
