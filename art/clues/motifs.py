@@ -14,8 +14,9 @@ def _trefoil():
 
 
 def _panes():
-    corners = [(x, y) for x in (-15, -4, 7) for y in (-17, -2, 13)]
-    return " ".join(polyline([(x, y), (x + 8, y), (x + 8, y + 12), (x, y + 12)], True) for x, y in corners)
+    """Two by four, as on the toy kiosk itself."""
+    corners = [(x, y) for x in (-15, 3) for y in (-20, -7, 6, 19)]
+    return " ".join(polyline([(x, y), (x + 12, y), (x + 12, y + 10), (x, y + 10)], True) for x, y in corners)
 
 
 def _wave(y):
