@@ -31,6 +31,10 @@ def found(*items):
     return {"type": "items", "ids": list(items)}
 
 
+def found_either(*items):
+    return {"type": "item", "id": list(items)}
+
+
 def flag(alias, name):
     return {"type": "flag", "scene": alias, "name": name}
 
@@ -195,7 +199,8 @@ PUZZLES = (
         step(found("advertLeft", "advertRight"),
              "Half an advert is behind the loose brick, and half behind the vent.",
              "Eine halbe Anzeige steckt hinter dem losen Ziegel, die andere Hälfte hinter dem Gitter."),
-        step(found("advert"), "Their torn edges match.", "Die Risskanten passen zusammen.",
+        # Whoever reads the number off both halves and rings it has no need to mend the advert.
+        step(found_either("advert", "key"), "Their torn edges match.", "Die Risskanten passen zusammen.",
              ("In the inventory, drag one half onto the other.", "Ziehe im Inventar eine Hälfte auf die andere."))),
     puzzle(
         "telephone", "mainRoomPhone",

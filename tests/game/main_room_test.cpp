@@ -148,6 +148,16 @@ TEST_F(MainRoomTest, OnlyTheAdvertsNumberDialledToTheStopOpensTheDrawer) {
     EXPECT_FALSE(isShown("keyLight"));
 }
 
+TEST_F(MainRoomTest, TheAdvertsHintIsDoneOnceItsNumberHasOpenedTheDrawerUnmended) {
+    enter("mainRoomPhoneDial", Json::object(), {"advertLeft", "advertRight"});
+    const auto advert = std::ranges::find(Game_GetPuzzles(), "advert", &Puzzle::getName);
+    ASSERT_NE(advert, Game_GetPuzzles().end());
+    EXPECT_FALSE(advert->isStepComplete(advert->getTotalSteps()));
+    solveTelephone(*this);
+    tap("keyLight");
+    EXPECT_TRUE(advert->isStepComplete(advert->getTotalSteps()));
+}
+
 TEST_F(MainRoomTest, AWobbleInTheZeroDialsNothingAndTheRequestLineIsAnswered) {
     enter("mainRoomPhoneDial");
     const std::string number = Scene_GetData("radioNumber").valueOr("");
