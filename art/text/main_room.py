@@ -1,6 +1,9 @@
 """The main room, its coffee table, telephone and television."""
 
 TEXTS = {
+    "Description_MainRoom_PhonePad": (
+        "A pad for messages. Nobody has rung in years; the pencil is still sharp.",
+        "Ein Block für Nachrichten. Seit Jahren hat niemand angerufen; der Bleistift ist noch spitz."),
     "Description_MainRoom_Sofa": (
         "Five dents for five adults, and a small one on the arm.",
         "Fünf Kuhlen für fünf Erwachsene, und eine kleine auf der Lehne."),

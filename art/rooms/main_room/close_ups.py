@@ -79,6 +79,7 @@ def phone_table(s, room):
     room.lights["pendant"].power(40)
     _phone_table_in(s, table, "Dark")
     s.touch("telephone", table.phone, scene="mainRoomPhoneDial")
+    s.remarks("MainRoom", phonePad=table.pad)
     shut = s.area(table.drawer.children[0])
     table.drawer.move(y=-0.17)
     s.touch("drawer", shut | s.area(table.drawer.children[0]))
