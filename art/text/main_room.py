@@ -72,8 +72,8 @@ TEXTS = {
         "Nothing on. That much has not changed since 1979.",
         "Es läuft nichts. Daran hat sich seit 1979 wenig geändert."),
     "Description_MainRoom_TV_Clue": (
-        "A spelling lesson, with books for letters.",
-        "Eine Buchstabierstunde, mit Büchern als Buchstaben."),
+        "A spelling lesson, with books for letters: pull them one after another. A book may be pulled twice.",
+        "Eine Buchstabierstunde, mit Büchern als Buchstaben: eins nach dem anderen ziehen. Ein Buch darf zweimal gezogen werden."),
     "PhotoNote_MainRoom_Symbol": ("The sign on the main room's wall", "Das Zeichen an der Wand im Hauptraum"),
     "PhotoNote_Calendar_OneDate": ("A calendar with one day marked", "Ein Kalender mit einem markierten Tag"),
     "PhotoNote_CoffeeTable_Book": ("How to tune the television", "So stellt man den Fernseher ein"),
