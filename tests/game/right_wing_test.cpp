@@ -32,9 +32,11 @@ protected:
 
 TEST_F(RightWingTest, TheShapesOpenTheCabinetForGood) {
     play("corridor2Right");
+    EXPECT_FALSE(isShown("cabinetOpen"));
     enter("shapePuzzle");
     solveShapePuzzle(*this);
     goTo("corridor2Right");
+    EXPECT_TRUE(isShown("cabinetOpen"));
     enter("shapePuzzle");
     for (const char* item : {"screwdriver", "jar", "woodenPiece1"}) {
         tap(item);

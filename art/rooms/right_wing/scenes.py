@@ -31,6 +31,12 @@ def wide(s, room):
     s.touch("tank", [room.tank.point(-0.22, 0, 0), room.tank.point(0.22, 0, 1.52)], scene="corridor2RightOxygen")
     s.touch("crate", room.crate, pad=-4, scene="corridor2RightCrate")
     s.exit("warRoom", "up", room.door)
+    with s.variant():
+        cabinet = room.cabinet
+        cabinet.leaf.turn(z=-100)
+        for reward in (cabinet.screwdriver, cabinet.jar, cabinet.wooden_piece):
+            reward.hide()
+        s.picture("cabinetOpen", within=cabinet, margin=10)
 
 
 @scene("corridor2RightShapePuzzle", f"{FOLDER}/shapePuzzle", wing_model, german=True)

@@ -11,6 +11,10 @@ ItemUse fitToTank(const Item& item, const std::string& closeUp) {
     return true;
 }
 
+void RightWing::onActivate() {
+    showIf("cabinetOpen", flag("puzzleComplete", "corridor2RightShapePuzzle"));
+}
+
 void RightWing::onElementPress(Element& pressed) {
     if (!pressed.is("shapePuzzle"))
         return;

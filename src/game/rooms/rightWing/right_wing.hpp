@@ -9,6 +9,7 @@ ItemUse fitToTank(const Item& item, const std::string& closeUp = "corridor2Right
 
 class RightWing : public Room {
 public:
+    void onActivate() override;
     void onElementPress(Element& pressed) override;
     ItemUse onItemUse(Element& target, const Item& item) override;
 };
