@@ -39,8 +39,8 @@ _ITEMS = {
         ("A small weight.", "Ein kleines Gewicht.")),
     "largeWeight": (
         ("Large weight", "Großes Gewicht"),
-        ("Iron, marked CO2. I should like to find some scales soon.",
-         "Eisen, mit CO2 beschriftet. Ich würde gern bald eine Waage finden."),
+        ("Iron, marked CO2. Whatever it weighs, it weighs it on purpose.",
+         "Eisen, mit CO2 beschriftet. Was es auch wiegt, es wiegt es mit Absicht."),
         ("A large weight. So much for that pocket.", "Ein großes Gewicht. Das war's mit dieser Tasche.")),
     "screwdriver": (
         ("Screwdriver", "Schraubenzieher"),
