@@ -48,8 +48,8 @@ TEXTS = {
         "Two walls, then. Each wants the pattern that the other began with.",
         "Zwei Wände also. Jede will das Muster, mit dem die andere anfing."),
     "Description_EndRoom_TooDark": (
-        "Too dark. I need a light that I can put down here.",
-        "Zu dunkel. Ich brauche ein Licht, das ich hier abstellen kann."),
+        "Too dark. I need a light that I can put down here, and there is no socket.",
+        "Zu dunkel. Ich brauche ein Licht, das ich hier abstellen kann, und eine Steckdose gibt es nicht."),
     "Description_EndRoom_LeaveJar": (
         "It can stay there. I've carried it quite long enough.",
         "Das bleibt da stehen. Ich habe es lange genug getragen."),
