@@ -199,6 +199,7 @@ TEST_F(BedroomTest, ALeverCountsWhereverTheFingerLifts) {
 
 TEST_F(BedroomTest, TheRingsOpenTheBoxOnlyOnTheWholeWord) {
     enter("bedroomTopBunkFar");
+    EXPECT_FALSE(isShown("boxOpen"));
     walk("letterPuzzle", "bedroomTopBunkLetterPuzzle");
     pilot->wait(100);
     for (const auto& [ring, letter] : {std::pair{4, "W"}, {1, "K"}, {2, "E"}, {3, "R"}})
@@ -213,6 +214,7 @@ TEST_F(BedroomTest, TheRingsOpenTheBoxOnlyOnTheWholeWord) {
         EXPECT_TRUE(Inventory_HasItem(item));
     }
     back();
+    EXPECT_TRUE(isShown("boxOpen"));
     walk("letterPuzzle", "bedroomTopBunkLetterPuzzleOpen");
 }
 

@@ -246,6 +246,12 @@ def top_bunk(s, room):
     s.remarks("Bedroom", crayons=bunk.crayons, sky=bunk.sky)
     s.touch("pillow", [*bunk.drawings, bunk.teddy, bunk.top_pillow], scene="bedroomTopBunk")
     s.touch("letterPuzzle", bunk.ring_box)
+    with s.variant():
+        ring_box = bunk.ring_box
+        ring_box.lid.turn(x=-108)
+        for reward in (ring_box.phone_box, ring_box.piece):
+            reward.hide()
+        s.picture("boxOpen", within=ring_box, margin=10)
 
 
 @scene("bedroomTopBunk", "game/bedroom/topBunk", bedroom_model)

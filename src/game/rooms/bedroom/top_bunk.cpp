@@ -25,6 +25,7 @@ double rotationTowards(const Element& ring, Point target) {
 } // namespace
 
 void TopBunk::onActivate() {
+    showIf("boxOpen", flag("boxUnlocked", lockedBox));
     if (cameFrom({openBox}))
         Audio_PlaySound("woodenBoxOpen");
 }
