@@ -156,7 +156,7 @@ TEST_F(Corridor1Test, TheBookcaseNeedsItsMissingBookAndTheRightOrder) {
     pilot->wait(500);
     EXPECT_TRUE(isShown("missingBook-5")) << "the first book's putting back leaves the second out";
     pilot->up(pointOn(element("book", 5)));
-    pilot->wait(500);
+    pilot->wait(1000);
     EXPECT_FALSE(isShown("missingBook-3") || isShown("missingBook-5"));
     pullBooks(*this, Scene_GetData("requiredSequence").list<int>());
     EXPECT_FALSE(isBookcaseOpen());

@@ -22,7 +22,7 @@ private:
     void animateDoor(int frame);
 
     /// Milliseconds a pulled book stays out after the finger has let go.
-    static constexpr double bookShownAfterPull = 400;
+    static constexpr double bookShownAfterPull = 900;
 
     Sequence pulled_;
     Timer putBack_;
