@@ -94,6 +94,17 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     EXPECT_EQ(Inventory_GetItems().size(), 1);
 }
 
+TEST_F(ComputerTest, TheDiskGoesInWhereverTheDriveIsInView) {
+    play("mainRoomComputerQuote", {}, {"floppyDisk"});
+    useItem("floppyDisk", "saying");
+    EXPECT_TRUE(Inventory_HasItem("floppyDisk"));
+    goTo("mainRoomComputerMid");
+    useItem("floppyDisk", "drive");
+    EXPECT_FALSE(Inventory_HasItem("floppyDisk"));
+    EXPECT_TRUE(isShown("disk"));
+    EXPECT_TRUE(Scene_GetFlag("diskInserted", "mainRoomComputer"));
+}
+
 TEST_F(ComputerTest, TheDeskTellsItsJokeOnceAfterALogInAndTheThirdLock) {
     for (const auto& [hasLoggedIn, hasHeardOfLock3, tells] :
          {std::tuple{true, false, false}, {false, true, false}, {true, true, true}, {true, true, false}}) {

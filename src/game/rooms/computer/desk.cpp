@@ -60,6 +60,14 @@ void ComputerDesk::showState() const {
     showIf("glassPlate", flag("glassPlatePlaced"));
 }
 
+ItemUse ComputerCloseUp::onItemUse(Element&, const Item& item) {
+    if (item.id != "floppyDisk" || !element("disk"))
+        return ItemUse::refused();
+    leaveItemAtDesk(item, "diskInserted", "discInsert");
+    show("disk");
+    return true;
+}
+
 void Diary::onActivate() {
     const Value isPlaced = flag("glassPlatePlaced", computer);
     showIf("glassPlate", isPlaced);
