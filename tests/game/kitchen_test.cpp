@@ -71,6 +71,11 @@ TEST_F(KitchenTest, TheMagnifyingGlassReadsTheAppleAndIsKept) {
     settle();
     EXPECT_EQ(sceneName(), "kitchenFruitClue");
     EXPECT_EQ(Inventory_GetItems().size(), 2U);
+
+    play("kitchen", {}, {"magnifyingGlass"});
+    useItem("magnifyingGlass", "fruit");
+    settle();
+    EXPECT_EQ(sceneName(), "kitchenFruitClue") << "the bowl in the kitchen's view takes the glass too";
 }
 
 } // namespace

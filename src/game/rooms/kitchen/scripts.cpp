@@ -4,24 +4,29 @@
 namespace game {
 namespace {
 
-class FruitBowl : public Room {
+/// The glass reads the apple's sticker wherever the apple is in view: held over the bowl or over the apple itself.
+template <const char* apple>
+class ReadsTheApple : public Room {
 public:
     ItemUse onItemUse(Element& target, const Item& item) override {
-        if (item.id != "magnifyingGlass" || !target.is("apple"))
+        if (item.id != "magnifyingGlass" || !target.is(apple))
             return ItemUse::refused();
         Game_ChangeScene("kitchenFruitClue");
         return true;
     }
 };
 
+constexpr char bowl[] = "fruit";
+constexpr char apple[] = "apple";
+
 } // namespace
 
 ScriptTable kitchenScripts() {
     return {
-        room("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
+        room<ReadsTheApple<bowl>>("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
         room("kitchen/fridge/blueNote", {"kitchen", "PhotoNote_Fridge_BlueNote"}),
         room("kitchen/fridge/pipeClue", {"kitchen", "PhotoNote_Fridge_PipeClue"}),
-        room<FruitBowl>("kitchen/fruit", {"kitchen"}),
+        room<ReadsTheApple<apple>>("kitchen/fruit", {"kitchen"}),
         room("kitchen/fruit/clue", {"kitchenFruit"}),
         room("kitchen/sink", {"kitchen"}),
         room<Microwave>("kitchen/microwave", {"kitchen"}),
