@@ -4,29 +4,26 @@
 namespace game {
 namespace {
 
-/// The glass reads the apple's sticker wherever the apple is in view: held over the bowl or over the apple itself.
-template <const char* apple>
+/// The glass reads the apple's sticker wherever the apple is in view: the bowl in the kitchen, the apple in its
+/// close-up.
 class ReadsTheApple : public Room {
 public:
     ItemUse onItemUse(Element& target, const Item& item) override {
-        if (item.id != "magnifyingGlass" || !target.is(apple))
+        if (item.id != "magnifyingGlass" || !(target.is("fruit") || target.is("apple")))
             return ItemUse::refused();
         Game_ChangeScene("kitchenFruitClue");
         return true;
     }
 };
 
-constexpr char bowl[] = "fruit";
-constexpr char apple[] = "apple";
-
 } // namespace
 
 ScriptTable kitchenScripts() {
     return {
-        room<ReadsTheApple<bowl>>("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
+        room<ReadsTheApple>("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
         room("kitchen/fridge/blueNote", {"kitchen", "PhotoNote_Fridge_BlueNote"}),
         room("kitchen/fridge/pipeClue", {"kitchen", "PhotoNote_Fridge_PipeClue"}),
-        room<ReadsTheApple<apple>>("kitchen/fruit", {"kitchen"}),
+        room<ReadsTheApple>("kitchen/fruit", {"kitchen"}),
         room("kitchen/fruit/clue", {"kitchenFruit"}),
         room("kitchen/sink", {"kitchen"}),
         room<Microwave>("kitchen/microwave", {"kitchen"}),
