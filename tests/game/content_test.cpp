@@ -210,6 +210,23 @@ TEST_F(Content, EveryFileThatIsNamedExistsAndNoOther) {
     }
 }
 
+TEST_F(Content, EveryScreenDrawsItsBackdropUnderAllElse) {
+    int screens = 0;
+    for (const auto& [file, layout] : documents) {
+        if (!file.starts_with(layoutsFolder + "frontEnd/") || !file.ends_with(".layout"))
+            continue;
+        for (const Json& record : layout) {
+            if (json::get(record, "name", "") == "back") {
+                ++screens;
+                break;
+            }
+            if (record.contains("visual"))
+                ADD_FAILURE() << file << " draws " << json::get(record, "name", "") << " under its backdrop";
+        }
+    }
+    EXPECT_GT(screens, 5);
+}
+
 TEST_F(Content, EverySoundAndTextIsUsed) {
     for (const std::string name : {"sounds", "voices", "music", "soundAreas", "conversations"}) {
         const Names mentioned = mentionedOutside("/" + name + ".dat");

@@ -54,6 +54,13 @@ def title(page, y, name="titleText"):
     page.text_at(name, "FrontEnd_Tagline", ROW_LEFT, y + 28, 250, size=11.5, font="typewriter", colour="mustard")
 
 
+def language_aside(page):
+    """The globe and the note in a row under the buttons, where the tunnel is dark."""
+    y = options.PANE_Y + 70
+    page.icon("icon", "globe", ROW_LEFT + 11, y, 22, "mustard", ignoredByTouch=True)
+    page.text_at("note", "FrontEnd_Language_Note", ROW_LEFT + 30, y, COLUMN_WIDTH - 30, size=11)
+
+
 def tap_to_continue(page):
     title(page, -34)
     page.text_at("tapAnywhere", "FrontEnd_TapToContinue_Prompt", ROW_LEFT, 96, 250, size=12, font="textMedium")
@@ -73,7 +80,8 @@ CREDITS = [(key, f"{key}_Text")
 SCREENS = {
     "splashScreen": (None, partial(start_up.splash, rolls_in=False)),
     "tapToContinue": (TUNNEL, tap_to_continue),
-    "languageSelection": (TUNNEL, partial(options.language_selection, welcome=partial(title, y=-102))),
+    "languageSelection": (TUNNEL, partial(options.language_selection, welcome=partial(title, y=-102),
+                                          aside=language_aside)),
     "mainMenu": (TUNNEL, main_menu),
     "saveSelection": (LOUNGE, menus.save_selection),
     "hints": (LOUNGE, hints.hints),

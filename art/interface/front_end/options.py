@@ -90,11 +90,17 @@ def plain_welcome(page):
     page.text_at("titleText", "FrontEnd_LanguageSelectionTitle", ROW_LEFT, -70, 400, size=26, font="title")
 
 
-def language_selection(page, welcome=plain_welcome):
-    """Also a new player's first screen. `welcome` adds what it then shows, named "back" and "titleText"."""
+def language_aside(page):
+    """The globe and the note, beside the buttons on the options' pane."""
     page.icon("icon", "globe", ROW_RIGHT - 90, -24, 56, "mustard", ignoredByTouch=True)
     page.label("note", "FrontEnd_Language_Note", ROW_RIGHT - 90, 36, 11, colour="muted", width=170)
+
+
+def language_selection(page, welcome=plain_welcome, aside=language_aside):
+    """Also a new player's first screen. `welcome` adds what it then shows, named "back" and "titleText", and
+    `aside` puts the globe and the note where they read on it."""
     welcome(page)
+    aside(page)
     width, height = LANGUAGE_BUTTON
     for place, (code, name) in enumerate(LANGUAGES):
         y = PANE_Y + (place - (len(LANGUAGES) - 1) / 2) * 46
