@@ -6,6 +6,7 @@
 #include "adventure/managers/inventory/callbacks.hpp"
 #include "adventure/managers/photoAlbum/callbacks.hpp"
 #include "adventure/managers/scene/callbacks.hpp"
+#include "platform/base/scope.hpp"
 
 namespace adventure {
 namespace {
@@ -18,11 +19,21 @@ constexpr std::pair<std::string_view, Step> stepTypes[] = {
     {"none", Step::None},
 };
 
+template <class... Events>
+void listenToEach(Scope& scope) {
+    (scope.listen<Events>([](const Events&) {}), ...);
+}
+
+template <class Test>
+bool isText(const Json& value, Test test) {
+    const auto text = json::as<std::string>(value);
+    return text && test(*text);
+}
+
 // Whether the value is a text that passes the test, or a list of which one member does.
 template <class Test>
 bool anyOf(const Json& value, Test test) {
-    const auto single = json::as<std::string>(value);
-    return single ? test(*single) : std::ranges::any_of(json::list<std::string>(value), test);
+    return value.is_array() ? std::ranges::any_of(json::list<std::string>(value), test) : isText(value, test);
 }
 
 template <class Test>
@@ -44,6 +55,20 @@ bool isFlagAsWanted(const Json& step) {
 }
 
 } // namespace
+
+Puzzle::Puzzle(int index, Json record)
+    : index_(index), record_(std::move(record)), subscription_(std::make_shared<Scope>()) {
+    using namespace event;
+    listenToEach<GamePaused, GameResumed, GameSaved, GameLoaded, GameReset, FlagSet, SceneLoading, SceneLoaded,
+                 SceneVisited, SceneActivated, SceneDeactivated, ScenePreDestroy, SceneDestroy, OverlaySceneLoaded,
+                 OverlaySceneClosed, ItemUsed, ItemPickedUp, ItemRemoved, ItemSelected, TimerEnded, PuzzleComplete,
+                 PuzzleIncomplete, BranchSet, AudioVolumeSet, PhotoTaken, PhotoAnimationComplete, InventoryShown,
+                 InventoryHidden>(*subscription_);
+}
+
+void Puzzle::cleanUp() {
+    subscription_->clear();
+}
 
 std::string Puzzle::getCompletionFlagName(const OptionalText& suffix) const {
     return "Puzzle_" + getName() + (suffix ? "_" + *suffix : "") + "_Completed";
@@ -72,29 +97,25 @@ const Json& Puzzle::stepAt(int step) const {
     return json::at(record_, "steps", std::max(step, 0) - 1);
 }
 
-std::optional<Step> Puzzle::getStepType(int step) const {
-    const std::string given = json::get(stepAt(step), "type", "");
-    for (const auto& [name, type] : stepTypes) {
-        if (name == given)
-            return type;
-    }
-    return std::nullopt;
+OptionalText Puzzle::getStepType(int step) const {
+    return json::get<std::string>(stepAt(step), "type");
 }
 
 bool Puzzle::isStepComplete(int step) const {
-    const auto type = getStepType(step);
-    if (!type)
+    const std::string given = getStepType(step).value_or("");
+    const auto* known = std::ranges::find(stepTypes, given, &std::pair<std::string_view, Step>::first);
+    if (known == std::ranges::end(stepTypes))
         return false;
     const Json& record = stepAt(step);
-    switch (*type) {
+    switch (known->second) {
     case Step::Item: return anyOf(json::at(record, "id"), Inventory_HasItemBeenPickedUp);
     case Step::Items: return allOf(json::at(record, "ids"), Inventory_HasItemBeenPickedUp);
     case Step::Flag: return isFlagAsWanted(record);
-    case Step::Photo: return anyOf(json::at(record, "scene"), PhotoAlbum_HasPhotoBeenTakenInScene);
+    case Step::Photo: return isText(json::at(record, "scene"), PhotoAlbum_HasPhotoBeenTakenInScene);
     case Step::Scene:
-        return record.contains("name") ? anyOf(json::at(record, "name"), Game_HasSceneBeenVisited)
+        return record.contains("name") ? isText(json::at(record, "name"), Game_HasSceneBeenVisited)
                                        : allOf(json::at(record, "names"), Game_HasSceneBeenVisited);
-    case Step::Conversation: return anyOf(json::at(record, "id"), hasSeenConversation);
+    case Step::Conversation: return isText(json::at(record, "id"), hasSeenConversation);
     case Step::None: return true;
     }
     return false;

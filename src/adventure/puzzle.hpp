@@ -2,6 +2,10 @@
 
 #include "adventure/prelude.hpp"
 
+namespace platform {
+class Scope;
+}
+
 namespace adventure {
 
 /// A puzzle as the hints see it: steps, each with a text and a test of the game's state. Steps count from 1.
@@ -9,7 +13,8 @@ class Puzzle {
 public:
     enum class Step { Item, Items, Flag, Photo, Scene, Conversation, None };
 
-    Puzzle(int index, Json record) : index_(index), record_(std::move(record)) {}
+    /// Listens to the engine's events, which it does not act on, until `cleanUp`; copies share the listening.
+    Puzzle(int index, Json record);
 
     const Json& getID() const { return json::at(record_, "id"); }
     int getIndex() const { return index_; }
@@ -22,7 +27,8 @@ public:
     /// Whether the last step is done. Marks the puzzle either way.
     bool isComplete() const;
 
-    std::optional<Step> getStepType(int step) const;
+    /// The step's `type` as written, also one this engine does not know; none for a step that does not exist.
+    OptionalText getStepType(int step) const;
     bool isStepComplete(int step) const;
     int getTotalSteps() const { return static_cast<int>(getSteps().size()); }
     int getTotalCompletedSteps() const;
@@ -30,12 +36,14 @@ public:
     bool hasSubstep(int step) const { return getSubstep(step).has_value(); }
     OptionalText getSubstep(int step) const { return json::get<std::string>(stepAt(step), "substep"); }
     OptionalText getSubstepButtonText(int step) const { return json::get<std::string>(stepAt(step), "substepButton"); }
+    void cleanUp();
 
 private:
     const Json& stepAt(int step) const;
 
     int index_;
     Json record_;
+    std::shared_ptr<Scope> subscription_;
 };
 
 } // namespace adventure

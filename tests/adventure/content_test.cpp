@@ -62,6 +62,21 @@ TEST_F(Content, APuzzleIsCompleteWhenItsLastStepIs) {
     EXPECT_EQ(Game_GetFlag("Puzzle_Cellar_Completed"), true);
 }
 
+TEST_F(Content, AStepOfAnUnknownTypeOrWithAListWhereOneNameBelongsIsNeverDone) {
+    patchSampler("game/content/data/puzzles.dat", Json::parse(R"({"default": [{"id": 1, "name": "Hall", "steps": [
+        {"type": "riddle"}, {"type": "scene", "name": ["hall"]}, {"type": "scene", "name": "hall"},
+        {"type": "scene", "names": ["hall"]}, {"type": "item", "id": ["key"]}]}]})"));
+    launchSampler();
+    play("hall", {}, {"key"});
+    const Puzzle& puzzle = *Game_GetPuzzle(1);
+    EXPECT_EQ(puzzle.getStepType(1), "riddle");
+    EXPECT_EQ(puzzle.getStepType(6), std::nullopt);
+    std::vector<bool> done;
+    for (int step = 1; step <= puzzle.getTotalSteps(); ++step)
+        done.push_back(puzzle.isStepComplete(step));
+    EXPECT_THAT(done, ElementsAre(false, false, true, true, true));
+}
+
 TEST_F(Content, GameObjectsHearTheGameAndAreReplacedWithTheBranch) {
     struct Diarist : GameObject {
         Diarist(const Json& record, std::vector<std::string>& pages) : GameObject(record), diary(pages) {}

@@ -216,7 +216,7 @@ private:
     void displayStep() {
         setText("stepIndexText", fmt::format("{} {}", Language_Translate("FrontEnd_Hints_Step"), step_));
         setText("stepCaptionText", puzzle_.getStepText(step_).value_or(""));
-        show("tick", puzzle_.isStepComplete(step_) && puzzle_.getStepType(step_) != Puzzle::Step::None);
+        show("tick", puzzle_.isStepComplete(step_) && puzzle_.getStepType(step_) != "none");
 
         const std::string offer = puzzle_.getSubstepButtonText(step_).value_or("FrontEnd_Hints_RevealSubstep");
         show("showSubstep", puzzle_.hasSubstep(step_));
