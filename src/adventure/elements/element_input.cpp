@@ -66,7 +66,7 @@ void Element::press() {
     const PressResult result = scene_->onElementPress(*this);
     if (result.message)
         Hud_CreateMessage(result.message->text, result.message->time, result.message->icon);
-    if (result.handled)
+    if (result.handled || result.message)
         return;
     navigate();
     offerItem();
