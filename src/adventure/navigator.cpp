@@ -137,10 +137,10 @@ void Navigator::closeOverlayScene(const std::string& name, OptionalTime fadeTime
     if (fadeTime) {
         fadeOutScreen(*fadeTime);
         scope_.keep(timer::performWithDelay(*fadeTime, finish));
-    }
-    overlay->hide();
-    if (!fadeTime)
+    } else {
+        overlay->hide();
         finish();
+    }
 }
 
 void Navigator::finishClosing(Scene& overlay, const std::string& nameGiven, const Action& onClosed) {
