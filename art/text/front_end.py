@@ -36,7 +36,7 @@ ENGINE = {
              Caption=("If you have played a Mirrow game before, this one will explain less.",
                       "Wenn du schon ein Spiel von Mirrow kennst, erklärt dieses weniger."),
              No=("I am new", "Ich bin neu"), Yes=("I have played one", "Ich kenne eins")),
-    **screen("MainMenu", Title=("Main menu", "Hauptmenü"), Resume=("Continue", "Weiterspielen"),
+    **screen("MainMenu", Resume=("Continue", "Weiterspielen"),
              LoadGame=("Saved games", "Spielstände"), Hints=("Hints", "Hinweise"), Options=("Options", "Optionen"),
              Settings=("Settings", "Einstellungen"), Credits=("Credits", "Mitwirkende"),
              OtherGames=("Other games", "Weitere Spiele"), Newsletter=("Newsletter", "Newsletter"),

@@ -465,7 +465,7 @@ TEST_F(FrontEnd, NeitherAPaneNorTheHudIsLeftOverTheNextScreen) {
     EXPECT_THAT(panes(), IsEmpty());
 }
 
-TEST_F(FrontEnd, TheBackKeyThatClosesAPopUpOverAPaneLeavesTheOptionsOpen) {
+TEST_F(FrontEnd, TheBackKeyThatClosesAPopUpOverAPaneLeavesTheOptionsToo) {
     SaveServer server;
     connectTo(server.port());
     launchSampler();
@@ -474,12 +474,12 @@ TEST_F(FrontEnd, TheBackKeyThatClosesAPopUpOverAPaneLeavesTheOptionsOpen) {
     settle();
     press("options/saveSelection");
     press("import");
-    key("back");
-    EXPECT_EQ(sceneName(), "options");
-    EXPECT_THAT(panes(), ElementsAre("saveSelection"));
+    EXPECT_THAT(panes(), ElementsAre("saveSelection", "saveImportPopup"));
     key("back");
     waitForGame();
     EXPECT_EQ(sceneName(), "cellar");
+    EXPECT_THAT(panes(), IsEmpty());
+    EXPECT_TRUE(Game_GetFlag("FrontEnd_CurrentSaveSlotIndex").isNull());
 }
 
 TEST_F(FrontEnd, EitherResetAsksFirstAndErasesTheWholeSlot) {
@@ -505,6 +505,8 @@ TEST_F(FrontEnd, TheSettingsTableStoresEachKindOfRow) {
     PhotoAlbum_SetPhotoQuality(1.2);
     press("settings");
     EXPECT_TRUE(isOn("pictureQualityMedium") && isOn("textSpeedSlow"));
+    for (const char* control : {"pictureQualityLow", "showAnimation"})
+        EXPECT_EQ(boundsOfControl(control).size(), (Size{20, 20})) << control;
     flip("pictureQualityHigh");
     EXPECT_TRUE(!isOn("pictureQualityMedium") && isOn("textSpeedSlow"));
     flip("textSpeedMedium");

@@ -96,8 +96,8 @@ TEST(SaveTransfer, AGameExportedOnOneDeviceGoesOnAtAnother) {
     pressAndWait(away, "saveSelection");
     away.tap("slot", 3);
     pressAndWait(away, "import");
-    away.pilot->type(" " + code);
-    away.pilot->submit();
+    away.pilot->type(code);
+    away.tap("import");
     ASSERT_TRUE(runUntil(*away.pilot, [&] { return away.sceneName() == "mainMenu"; }));
     away.pilot->wait(400);
     continueGame(away);

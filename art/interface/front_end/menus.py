@@ -38,7 +38,6 @@ def main_menu(page, names=("loadGame", "hints", "options", "credits", "exitGame"
 
 def save_selection(page):
     page.frame("FrontEnd_MainMenu_LoadGame", primaryOnly=True)
-    page.footer_button("close", "FrontEnd_MainMenu_Title", primaryOnly=True)
     page.footer_button("previous", "FrontEnd_Options_Title", 1, "gear", primaryOnly=True)
     width, height = SLOT_SIZE
     for index in range(1, 9):

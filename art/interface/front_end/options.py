@@ -1,8 +1,8 @@
 """The options hub, its panes, and the settings table."""
-from interface.drawing import Picture, draw_plate
+from interface.drawing import Picture
 from interface.front_end.page import CLEAR, FOOTER_Y, HEADER_Y, PANE_HEIGHT, PANE_Y, ROW_LEFT, ROW_RIGHT, WIDTH
 from interface.front_end.start_up import brightness_controls
-from interface.icons import box, draw_icon
+from interface.icons import draw_icon
 from interface.theme import rgba
 from targets.tables import LANGUAGES
 
@@ -22,21 +22,11 @@ def tab_face(width, icon_name, colour):
     return Picture(width, TAB_HEIGHT, lambda context: draw_icon(context, icon_name, width / 2, 15, 18, rgba(colour)))
 
 
-def tab_marker(width):
-    def paint(context):
-        draw_plate(context, 0, 0, width, TAB_HEIGHT, 6)
-        box(context, 10, TAB_HEIGHT - 3, width - 20, 2.5, 1)
-        context.set_source_rgba(*rgba("mustard"))
-        context.fill()
-    return Picture(width, TAB_HEIGHT, paint)
-
-
 def hub(page, tabs=tuple(TABS), has_branches=True):
     page.backdrop()
     page.pane()
     width = WIDTH // len(tabs)
     places = {name: (place - (len(tabs) - 1) / 2) * width for place, name in enumerate(tabs)}
-    page.image("currentTab", tab_marker(width), places["audio"], HEADER_Y, ignoredByTouch=True)
     for name, x in places.items():
         faces = [tab_face(width, TABS[name], colour) for colour in ("cream", "mustard")]
         page.button(name, f"tab-{name}", *faces, x, HEADER_Y)

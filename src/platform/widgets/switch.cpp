@@ -8,7 +8,7 @@ namespace platform {
 namespace {
 
 Size sizeOf(const SwitchOptions& options) {
-    return {options.height * (options.style == SwitchStyle::OnOff ? 1.7 : 1), options.height};
+    return {options.width.value_or(options.height * (options.style == SwitchStyle::OnOff ? 1.7 : 1)), options.height};
 }
 
 } // namespace

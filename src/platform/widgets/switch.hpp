@@ -10,8 +10,9 @@ struct SwitchOptions {
     std::string id;
     SwitchStyle style = SwitchStyle::OnOff;
     bool isOn = false;
-    /// An on/off switch is wider than this, in proportion.
+    /// An on/off switch is wider than this, in proportion, unless it is given a width.
     double height = 20;
+    std::optional<double> width;
     /// Hears every press, with the state that the press left.
     std::function<void(bool isOn)> onPress;
 };

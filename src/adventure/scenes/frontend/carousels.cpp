@@ -193,7 +193,7 @@ private:
         if (!isCard(chosen))
             return;
         select(chosen.field("index").valueOr(current));
-        startGame();
+        Game_ShowFirstGameScene();
     }
 
     void onButton(Element& pressed) override {

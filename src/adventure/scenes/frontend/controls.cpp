@@ -73,11 +73,16 @@ Handle<SliderObject> newSlider(const Level& level, Size size) {
                               .onChange = [set = level.set](double value) { set(value / sliderRange); }});
 }
 
-Handle<SwitchObject> newSwitch(const Option& option) {
-    return widget::newSwitch(
-        {.id = option.name, .style = option.style, .isOn = option.isOn(), .onPress = [press = option.press](bool) {
-             press();
-         }});
+Handle<SwitchObject> newSwitch(const Option& option, std::optional<Size> size) {
+    SwitchOptions options{.id = option.name,
+                          .style = option.style,
+                          .isOn = option.isOn(),
+                          .onPress = [press = option.press](bool) { press(); }};
+    if (size) {
+        options.width = size->width;
+        options.height = size->height;
+    }
+    return widget::newSwitch(std::move(options));
 }
 
 void addControl(Scene& scene, const Level& level) {

@@ -33,7 +33,8 @@ std::vector<Option> pictureQualityOptions();
 std::vector<Option> albumOptions();
 
 Handle<SliderObject> newSlider(const Level& level, Size size);
-Handle<SwitchObject> newSwitch(const Option& option);
+/// Without a size, as large as the platform makes its switches.
+Handle<SwitchObject> newSwitch(const Option& option, std::optional<Size> size = {});
 
 /// Over the element "<name>Slider" or "<name>Switch", if the layout has it. A scene's radio switches form one group.
 void addControl(Scene& scene, const Level& level);

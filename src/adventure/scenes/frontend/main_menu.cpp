@@ -42,7 +42,7 @@ public:
         if (const auto screen = screenOfButton.find(pressed.getName()); screen != screenOfButton.end()) {
             open(screen->second);
         } else if (pressed.is("play") || pressed.is("resume")) {
-            startGame();
+            Game_ShowFirstGameScene();
         } else if (pressed.is("hints")) {
             if (!Game_IsHintAccessDisabled())
                 open("hints");

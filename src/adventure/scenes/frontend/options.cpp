@@ -44,26 +44,15 @@ public:
             if (hasPacks && pressed.is("previous"))
                 open("packSelection");
             else if (hasPacks && isFromMenu_)
-                startGame();
+                Game_ShowFirstGameScene();
         }
-    }
-
-    void onOverlaySceneClosed(const std::string& name) override {
-        if (name == pane_)
-            return;
-        // The back key that has closed a pop-up over a pane is still on its way here, and is not for leaving.
-        isPopupClosing_ = true;
-        after(0, [this] { isPopupClosing_ = false; });
     }
 
     // Whatever has replaced the hub must not lie under one of its panes.
     void onDestroy() override { closePane(); }
 
 private:
-    void onBack() override {
-        if (!isPopupClosing_)
-            leave();
-    }
+    void onBack() override { leave(); }
 
     void openTab(const std::string& tab) {
         const std::string screen = tab == "language" ? "languageSelection" : tab;
@@ -73,7 +62,6 @@ private:
         Game_LoadFrontEndScene(screen, paneFadeTime, true);
         pane_ = screen;
         Game_RemoveSceneBlocker();
-        element("currentTab").getVisual()->x = element(tab).getPosition().x;
     }
 
     void closePane(OptionalTime fadeTime = {}) { Game_CloseOverlayScene(std::exchange(pane_, {}), fadeTime); }
@@ -86,12 +74,11 @@ private:
 
     void leave() {
         closePane();
-        isFromMenu_ ? open("mainMenu") : startGame();
+        isFromMenu_ ? open("mainMenu") : Game_ShowFirstGameScene();
     }
 
     std::string pane_;
     bool isFromMenu_ = true;
-    bool isPopupClosing_ = false;
 };
 
 std::vector<Level> displayLevels() {
@@ -157,7 +144,7 @@ private:
         // The screens before the next slot is loaded read the file, so a new player's choice goes there too.
         Utils::writeFile("language", id);
         if (isFirstRun_)
-            return startGame();
+            return Game_ShowFirstGameScene();
         updateLanguageHighlight();
         retranslate(*Game_GetCurrentScene());
         retranslate(scene);

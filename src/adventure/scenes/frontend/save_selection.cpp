@@ -8,7 +8,6 @@
 #include "platform/base/strings.hpp"
 #include "platform/display/image.hpp"
 #include "platform/display/shape.hpp"
-#include "platform/native/text_field.hpp"
 
 #include <fmt/format.h>
 
@@ -61,8 +60,6 @@ public:
             open("mainMenu");
         } else if (pressed.is("previous")) {
             open("options");
-        } else if (pressed.is("close")) {
-            open("mainMenu");
         } else if (pressed.is("import")) {
             askForCode();
         } else if (pressed.is("export")) {
@@ -160,11 +157,6 @@ public:
             onBack();
     }
 
-    void onUserInput(const std::string&, const UserInputEvent& input) override {
-        if (input.phase == InputPhase::Submitted)
-            doImport();
-    }
-
 private:
     void onBack() override {
         Game_SetFlag(importSlotFlag, nullptr);
@@ -172,7 +164,7 @@ private:
     }
 
     void doImport() {
-        const std::string code = strings::trim(element("name").getText());
+        const std::string code = element("name").getText();
         // Without the flag an import is already under way.
         const auto index = Game_GetFlag(importSlotFlag).as<int>();
         if (code.empty() || !index)
@@ -180,7 +172,6 @@ private:
         Game_SetFlag(importSlotFlag, nullptr);
         if (!Network_CheckForConnection())
             return finish(false);
-        element("import").getVisual()->alpha = 0.4;
         Game_ImportSaveSlot(*index, code, [this](bool imported) { finish(imported); });
     }
 

@@ -11,8 +11,6 @@ namespace adventure::frontend {
 namespace {
 
 constexpr double swipeDistance = 50;
-// Just within the wait before the game's first scene.
-constexpr double farewellTime = 900;
 
 } // namespace
 
@@ -39,11 +37,6 @@ void loadSlot(int index) {
     Game_Load(index);
     if (Game_GetFlag("game-easyHintAccess").isNull())
         Game_EnableEasyHintAccess();
-}
-
-void startGame() {
-    Game_ShowFirstGameScene();
-    Scene_NewTransition(Scene_GetVisual(), {.time = farewellTime, .alpha = 0});
 }
 
 std::string homeScreen() {

@@ -19,8 +19,6 @@ Value gameSetting(std::string_view key);
 std::optional<int> slotNamedBy(const OptionalText& text);
 /// Makes the slot the current one. Its game offers hints until the player says otherwise.
 void loadSlot(int index);
-/// Starts or resumes the current slot's game, and fades the screen out meanwhile.
-void startGame();
 /// The screen from which games are chosen: the packs if there are any, else the main menu.
 std::string homeScreen();
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double rowTextSize = 8;
 constexpr double choicePitch = 100;
+constexpr Size switchSize{20, 20};
 
 // A name that means nothing still gets its control, which stores nothing.
 Option optionNamed(const std::string& name, SwitchStyle style) {
@@ -37,6 +38,7 @@ public:
     SettingsTable() { Audio_StopAllSoundAreas(); }
 
     void onLoad() override {
+        switches_.clear();
         if (const Element& place = element("tableView"))
             buildTable(place);
         const bool isFromGame = static_cast<bool>(Game_GetFlag("SettingsLoadedFromGame"));
@@ -48,7 +50,7 @@ public:
         if (pressed.is("previous"))
             onBack();
         else if (pressed.is("resume"))
-            startGame();
+            Game_ShowFirstGameScene();
     }
 
     void onDestroy() override { Game_Save(true); }
@@ -91,25 +93,46 @@ private:
         if (item["type"] == "radio")
             addChoices(*row.group, item["options"], middle);
         else if (item["type"] == "switch")
-            control = newSwitch(optionNamed(name, SwitchStyle::OnOff));
+            control = makeSwitch(optionNamed(name, SwitchStyle::OnOff));
         else if (item["type"] == "slider")
             control = newSlider(levelNamed(name), {200, 20});
         control->setPosition(middle);
         row.group->insert(control);
     }
 
-    // As members of one row's group, the switches turn each other off.
-    static void addChoices(GroupObject& row, const Value& choices, Point at) {
+    // Each choice has a group of its own, so that its switch leaves the others alone, and a press turns them off.
+    void addChoices(GroupObject& row, const Value& choices, Point at) {
+        std::vector<std::string> names;
+        for (int i = 0; choices[i]; ++i)
+            names.push_back(choices[i]["name"].valueOr(""));
         for (int i = 0; choices[i]; ++i) {
-            const Visual choice = newSwitch(optionNamed(choices[i]["name"].valueOr(""), SwitchStyle::Radio));
+            Option option = optionNamed(names[i], SwitchStyle::Radio);
+            option.press = [this, names, chosen = names[i], store = std::move(option.press)] {
+                store();
+                for (const std::string& other : names) {
+                    if (const auto found = switches_.find(other); other != chosen && found != switches_.end())
+                        found->second->setOn(false);
+                }
+            };
+            const GroupHandle holder = row.add<GroupObject>();
+            const Visual choice = makeSwitch(option);
             choice->setPosition({at.x + i * choicePitch, at.y - choice->height() / 2});
-            row.insert(choice);
-            const Visual caption = addCaption(row, choices[i]["title"], "frontEnd", 0.7 * rowTextSize);
+            holder->insert(choice);
+            const Visual caption = addCaption(*holder, choices[i]["title"], "frontEnd", 0.7 * rowTextSize);
             caption->setPosition(choice->position() + Point{0, 2 * caption->height() + choice->height() / 4});
         }
     }
 
+    /// On the screen until its row takes it, and kept under its name.
+    Handle<SwitchObject> makeSwitch(const Option& option) {
+        const auto control = newSwitch(option, switchSize);
+        scene.getVisual()->insert(control);
+        switches_[option.name] = control;
+        return control;
+    }
+
     std::vector<Value> rows_;
+    std::map<std::string, Handle<SwitchObject>, std::less<>> switches_;
 };
 
 } // namespace

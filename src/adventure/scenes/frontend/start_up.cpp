@@ -22,7 +22,7 @@ public:
         scene.fadeOut(transitionTime(), [index = *slot] {
             loadSlot(index);
             Game_ClearLastSaveSlot();
-            startGame();
+            Game_ShowFirstGameScene();
         });
     }
 
@@ -92,7 +92,7 @@ private:
             open("tapToContinue");
         } else {
             loadSlot(1);
-            startGame();
+            Game_ShowFirstGameScene();
         }
     }
 };
@@ -102,7 +102,7 @@ public:
     void onActivate() override {
         Cursor_Show();
         Screen::onActivate();
-        scope.listen<KeyEvent>([this](const KeyEvent& key) {
+        keys_ = scope.listen<KeyEvent>([this](const KeyEvent& key) {
             if (key.phase == KeyPhase::Up)
                 loadNextScene();
         });
@@ -117,10 +117,13 @@ private:
     }
 
     void loadNextScene() {
+        keys_.cancel();
         const bool hasSave = Game_AtleastOneSaveExists();
         loadSlot(hasSave ? slotNamedBy(Utils::readFile("saveslot")).value_or(1) : 1);
         open(!hasSave && Game_DoesFrontEndSceneExist("brightness") ? "brightness" : homeScreen());
     }
+
+    Task keys_;
 };
 
 class PlayedBeforePopup : public Screen {
@@ -130,7 +133,7 @@ public:
             return;
         Game_SetPlayedAMirrowGameBefore(pressed.is("yes"));
         closeIfOverlay();
-        startGame();
+        Game_ShowFirstGameScene();
     }
 };
 
