@@ -94,15 +94,14 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     EXPECT_EQ(Inventory_GetItems().size(), 1);
 }
 
-TEST_F(ComputerTest, TheDiskGoesInWhereverTheDriveIsInView) {
+TEST_F(ComputerTest, TheDiskGoesInOnlyAtTheDesk) {
     play("mainRoomComputerQuote", {}, {"floppyDisk"});
     useItem("floppyDisk", "saying");
     EXPECT_TRUE(Inventory_HasItem("floppyDisk"));
     goTo("mainRoomComputerMid");
     useItem("floppyDisk", "drive");
-    EXPECT_FALSE(Inventory_HasItem("floppyDisk"));
-    EXPECT_TRUE(isShown("disk"));
-    EXPECT_TRUE(Scene_GetFlag("diskInserted", "mainRoomComputer"));
+    EXPECT_TRUE(Inventory_HasItem("floppyDisk"));
+    EXPECT_FALSE(isShown("disk") || Scene_GetFlag("diskInserted", "mainRoomComputer"));
 }
 
 TEST_F(ComputerTest, TheDeskTellsItsJokeOnceAfterALogInAndTheThirdLock) {

@@ -75,7 +75,7 @@ TEST_F(KitchenTest, TheMagnifyingGlassReadsTheAppleAndIsKept) {
     play("kitchen", {}, {"magnifyingGlass"});
     useItem("magnifyingGlass", "fruit");
     settle();
-    EXPECT_EQ(sceneName(), "kitchenFruitClue") << "the bowl in the kitchen's view takes the glass too";
+    EXPECT_EQ(sceneName(), "kitchen") << "only the bowl's close-up takes the glass";
 }
 
 } // namespace

@@ -178,8 +178,10 @@ TEST_F(MainRoomTest, TheTelevisionNeedsItsMissingDialAndAllFourPositions) {
     pilot->tap(element("dial", 4).getPosition());
     EXPECT_EQ(message(), Language_GetString("Description_MainRoom_TV_MissingDial"));
     EXPECT_EQ(Scene_GetFlag("dial4Rotation"), Json(1));
+    // An item that the set has no use for closes the inventory in silence, and goes on to nothing beneath.
     useItem("screwdriver", "missingDial");
-    EXPECT_EQ(message(), Language_GetString("Description_Generic_ItemDoesntWork"));
+    EXPECT_EQ(message(), "");
+    EXPECT_FALSE(Inventory_IsOpen());
     EXPECT_TRUE(holds("screwdriver") && isShown("missingDial"));
     useItem("dial", "missingDial");
 

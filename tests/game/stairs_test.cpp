@@ -141,6 +141,7 @@ TEST_F(StairsTest, TheCrowbarOpensTheBarrelAndTheJarTakesItsGlow) {
     play("stairsBottom", {{"stairsBottom-radBoxOpen", true}}, {"jar", "crowbar"});
     useItem("jar", "barrel");
     EXPECT_TRUE(Inventory_HasItem("jar"));
+    EXPECT_EQ(message(), "");
     EXPECT_FALSE(isShown("doorOpenLidOff"));
 
     useItem("crowbar", "barrel");
@@ -210,7 +211,7 @@ TEST_F(StairsTest, ANeedleStopsAtTheOtherNeedleAndAtTheEndOfItsScale) {
     EXPECT_EQ(rotation("dial2"), 120);
 }
 
-TEST_F(StairsTest, LeversFollowTheFingerAtEitherEndAndNeverShareAPosition) {
+TEST_F(StairsTest, LeversFollowTheFingerOnTheHandleAndNeverShareAPosition) {
     play("stairsRadBoxCO2");
     const auto position = [](int lever) { return Scene_GetFlag(fmt::format("currentValue{}", lever)).valueOr(0); };
     dragRound(*this, element("slider2"), 70, {60, 20, -15});

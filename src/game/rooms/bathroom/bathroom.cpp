@@ -25,7 +25,7 @@ void Bathroom::onElementPress(Element& pressed) {
 
 ItemUse Bathroom::onItemUse(Element&, const Item& item) {
     if (item.id != "showerCurtain")
-        return ItemUse::refused();
+        return {};
     Inventory_RemoveItem(item.id);
     updateVisuals();
     return true;

@@ -49,7 +49,7 @@ ItemUse ComputerDesk::onItemUse(Element& target, const Item& item) {
         // From this far the plate is only a red smear on the page; it works as a lens in the diary's close-up.
         Game_ChangeScene("mainRoomComputerDiary");
     } else {
-        return ItemUse::refused();
+        return {};
     }
     showState();
     return true;
@@ -58,14 +58,6 @@ ItemUse ComputerDesk::onItemUse(Element& target, const Item& item) {
 void ComputerDesk::showState() const {
     showIf("disk", flag("diskInserted"));
     showIf("glassPlate", flag("glassPlatePlaced"));
-}
-
-ItemUse ComputerCloseUp::onItemUse(Element&, const Item& item) {
-    if (item.id != "floppyDisk" || !element("disk"))
-        return ItemUse::refused();
-    leaveItemAtDesk(item, "diskInserted", "discInsert");
-    show("disk");
-    return true;
 }
 
 void Diary::onActivate() {
@@ -91,7 +83,7 @@ void Diary::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 ItemUse Diary::onItemUse(Element&, const Item& item) {
     if (item.id != "glassPlate")
-        return ItemUse::refused();
+        return {};
     leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
     show("glassPlate");
     return true;

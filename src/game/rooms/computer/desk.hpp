@@ -22,8 +22,6 @@ private:
 class ComputerCloseUp : public NearTelevision {
 public:
     void onActivate() override { showIf("disk", flag("diskInserted", computer)); }
-    /// Where the drive is in view, the disk goes in here as it does from the desk.
-    ItemUse onItemUse(Element& target, const Item& item) override;
 };
 
 /// The diary's scribbled-out letters can be read through the red plate.

@@ -47,7 +47,7 @@ void Bookcase::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 ItemUse Bookcase::onItemUse(Element&, const Item& item) {
     if (item.id != "fakeBook")
-        return ItemUse::refused();
+        return {};
     setFlag("bookReplaced");
     hideBook();
     Audio_PlaySound("bookSlideIn");

@@ -4,13 +4,12 @@
 namespace game {
 namespace {
 
-/// The glass reads the apple's sticker wherever the apple is in view: the bowl in the kitchen, the apple in its
-/// close-up.
-class ReadsTheApple : public Room {
+/// The glass reads the sticker on the apple, and stays in the inventory.
+class FruitBowl : public Room {
 public:
     ItemUse onItemUse(Element& target, const Item& item) override {
-        if (item.id != "magnifyingGlass" || !(target.is("fruit") || target.is("apple")))
-            return ItemUse::refused();
+        if (item.id != "magnifyingGlass" || !target.is("apple"))
+            return {};
         Game_ChangeScene("kitchenFruitClue");
         return true;
     }
@@ -20,10 +19,10 @@ public:
 
 ScriptTable kitchenScripts() {
     return {
-        room<ReadsTheApple>("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
+        room("kitchen", {"mainRoom", "PhotoNote_Kitchen"}),
         room("kitchen/fridge/blueNote", {"kitchen", "PhotoNote_Fridge_BlueNote"}),
         room("kitchen/fridge/pipeClue", {"kitchen", "PhotoNote_Fridge_PipeClue"}),
-        room<ReadsTheApple>("kitchen/fruit", {"kitchen"}),
+        room<FruitBowl>("kitchen/fruit", {"kitchen"}),
         room("kitchen/fruit/clue", {"kitchenFruit"}),
         room("kitchen/sink", {"kitchen"}),
         room<Microwave>("kitchen/microwave", {"kitchen"}),

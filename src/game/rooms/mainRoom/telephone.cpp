@@ -44,7 +44,7 @@ void PhoneTable::onElementPress(Element& pressed) {
 
 ItemUse PhoneTable::onItemUse(Element& target, const Item& item) {
     if (item.id != "nightLight" || !target.is("plug"))
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("nightLightIn");
     Inventory_RemoveItem(item.id);
     plugIn(true);

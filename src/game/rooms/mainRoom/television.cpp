@@ -56,7 +56,7 @@ void Television::onElementPress(Element& pressed) {
 
 ItemUse Television::onItemUse(Element& target, const Item& item) {
     if (item.id != "dial" || !target.is("missingDial"))
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("addTVDial");
     setFlag("dialReplaced");
     Inventory_RemoveItem(item.id);

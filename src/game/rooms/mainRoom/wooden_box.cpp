@@ -24,7 +24,7 @@ ItemUse WoodenBoxView::onItemUse(Element&, const Item& item) {
         }
     }
     if (!fits)
-        return ItemUse::refused();
+        return {};
     showBox();
     Inventory_RemoveItem(item.id);
     Audio_PlaySound("woodenPiecePlaced");
@@ -82,7 +82,7 @@ void CoffeeTable::onElementPress(Element& pressed) {
 
 ItemUse CoffeeTable::onItemUse(Element& target, const Item& item) {
     if (!target.is("woodenBox") && target.getName().find("piece") == std::string::npos)
-        return ItemUse::refused();
+        return {};
     return WoodenBoxView::onItemUse(target, item);
 }
 

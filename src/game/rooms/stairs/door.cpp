@@ -78,7 +78,7 @@ ItemUse StairsDoor::onItemUse(Element& target, const Item& item) {
         scene.fadeElement("windowClear", 1, 1500);
         return true;
     }
-    return ItemUse::refused();
+    return {};
 }
 
 OptionalText StairsDoor::getPhotoStatusText() {

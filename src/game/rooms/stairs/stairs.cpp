@@ -30,7 +30,7 @@ ItemUse StairsBottom::onItemUse(Element& target, const Item& item) {
     if (target.is("barrel"))
         return useOnBarrel(item);
     if (!target.is("box") || item.id != "starKey")
-        return ItemUse::refused();
+        return {};
     turnStarKey([this] { showState(); });
     return true;
 }
@@ -38,7 +38,7 @@ ItemUse StairsBottom::onItemUse(Element& target, const Item& item) {
 ItemUse StairsBottom::useOnBarrel(const Item& item) {
     if (!flag("barrelLidOff")) {
         if (item.id != "crowbar")
-            return ItemUse::refused();
+            return {};
         Inventory_RemoveItem("crowbar");
         setFlag("barrelLidOff");
         Audio_PlaySound("oilDrumLid");
@@ -48,7 +48,7 @@ ItemUse StairsBottom::useOnBarrel(const Item& item) {
     } else if (item.id == "sponge" || item.id == "wetSponge") {
         Hud_CreateMessage("Description_Stairs_Barrel_LidOff", 2500);
     } else {
-        return ItemUse::refused();
+        return {};
     }
     showState();
     return true;
@@ -78,7 +78,7 @@ void RadBoxLocked::onElementPress(Element&) {
 
 ItemUse RadBoxLocked::onItemUse(Element&, const Item& item) {
     if (item.id != "starKey")
-        return ItemUse::refused();
+        return {};
     turnStarKey([] { Game_ChangeScene("stairsBottom"); });
     return true;
 }
