@@ -106,9 +106,10 @@ TEST_F(Corridor1Test, TheBedroomDoorOpensWhenEveryRowIsRight) {
     EXPECT_EQ(sceneName(), "bedroom");
 }
 
-TEST_F(Corridor1Test, TheSafeDialStopsAtTheNearestHourOnEitherSideOfTwelve) {
+TEST_F(Corridor1Test, TheSafeDialStopsAtTheHourNearestByPlainDifference) {
     play("corridor1SafeDial");
-    for (const auto& [bearing, hour] : {std::pair{100, 3}, {5, 12}, {20, 1}, {0, 12}, {340, 11}, {350, 12}}) {
+    // Twelve stands at 360 degrees, so straight up and a little right of it are nearest to one o'clock.
+    for (const auto& [bearing, hour] : {std::pair{100, 3}, {5, 1}, {20, 1}, {0, 1}, {44, 1}, {340, 11}, {350, 12}}) {
         stopSafeDialAt(*this, bearing);
         EXPECT_EQ(pattern("light", 12), std::string(12, '.').replace(hour - 1, 1, "#")) << bearing;
         EXPECT_EQ(element("top").getVisual()->rotation, hour * 30);

@@ -18,10 +18,7 @@ int Dial::nearest(double degrees) const {
     // A finger on the very centre has no bearing.
     if (std::isnan(degrees))
         return position_;
-    std::vector<double> offsets;
-    for (const double rotation : setup_.rotations)
-        offsets.push_back(std::remainder(rotation - degrees, 360));
-    return Utils::findNearestValue(0, offsets).value_or(position_);
+    return Utils::findNearestValue(degrees, setup_.rotations).value_or(position_);
 }
 
 double Dial::bearingOf(const TouchEvent& touch) const {

@@ -28,7 +28,8 @@ public:
     Element& element() const { return *element_; }
     int position() const { return position_; }
     int positions() const { return static_cast<int>(setup_.rotations.size()); }
-    /// The shorter way round the circle, so that 5 degrees is near 360 and 350 near -15; the first of two equals.
+    const std::vector<double>& rotations() const { return setup_.rotations; }
+    /// By plain difference, not round the circle, so that 5 degrees is far from 360; the first of two equals.
     int nearest(double degrees) const;
     /// The bearing of a finger from the dial's centre, clockwise from straight up.
     double bearingOf(const TouchEvent& touch) const;

@@ -27,7 +27,9 @@ void solveShapePuzzle(GameSession& player) {
 void dragClockHand(GameSession& player, const std::string& hand, double bearing) {
     const Visual& picture = player.element(hand).getVisual();
     const double nearTip = picture->height() * picture->anchorY * 0.85;
-    dragRound(player, player.element(hand), nearTip, {picture->rotation, picture->rotation + 90, bearing});
+    // Twelve stands at 360 degrees, so only a finger left of straight up is nearest to it.
+    const double aim = std::fmod(bearing, 360) == 0 ? 355 : bearing;
+    dragRound(player, player.element(hand), nearTip, {picture->rotation, picture->rotation + 90, aim});
 }
 
 void solveClocks(GameSession& player) {
