@@ -131,6 +131,9 @@ BOOK_WORDS = {"en": "APPLE", "de": "APFEL"}
 # Radiation box: nine positions on every panel. Stepped dials cannot pass each other, so each starts on its own side.
 PANEL_POSITIONS = 9
 CO2_ROTATIONS = [-60 + 15 * step for step in range(PANEL_POSITIONS)]
+# The levers hang handle up and are turned by the bearing from the finger on the handle to the pivot, so a lever's
+# picture stands half a turn from the mark its handle points at, and no scale runs across straight up.
+CO2_LEVER_ROTATIONS = [180 + angle for angle in CO2_ROTATIONS]
 DIAL_ROTATIONS = [-120 + 30 * step for step in range(PANEL_POSITIONS)]
 # CO2: the scales point at a letter, and that letter's pipe ends at a figure.
 SCALES_LETTERS = "ABCDEF"
@@ -145,7 +148,7 @@ KIOSK_FIGURES = ((4, 9), (7, 8), (3, 6), (2, 5))
 BLUEPRINT_PANES = ((3, 1), (2, 2))
 RADIATION = [KIOSK_FIGURES[row - 1][column - 1] for row, column in BLUEPRINT_PANES]
 
-_CO2_PANEL = {"rotations": CO2_ROTATIONS, "initialValues": [1, 9]}
+_CO2_PANEL = {"rotations": CO2_LEVER_ROTATIONS, "initialValues": [1, 9]}
 _O2_PANEL = {"rotations": DIAL_ROTATIONS, "initialValues": {"red": 9, "blue": 1}}
 _RADIATION_PANEL = {"rotations": DIAL_ROTATIONS, "initialValues": [1, 9]}
 _BROTHERS = {"bottomFloorValues": BROTHER_BOTTOM, "topFloorValues": BROTHER_TOP}

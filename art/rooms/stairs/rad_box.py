@@ -76,7 +76,7 @@ def _panels(cabinet):
             panel.controls = [_needle(key, -0.005 - 0.004 * place) for place, key in enumerate(keys)]
             panel.buttons = {key: _buttons(side * 0.156, key) for key, side in zip(keys, (-1, 1))}
         setattr(cabinet, name, panel)
-    for panel, rotations in ((cabinet.co2, answers.CO2_ROTATIONS), (cabinet.o2, answers.DIAL_ROTATIONS[::-1]),
+    for panel, rotations in ((cabinet.co2, answers.CO2_LEVER_ROTATIONS), (cabinet.o2, answers.DIAL_ROTATIONS[::-1]),
                              (cabinet.rad, answers.DIAL_ROTATIONS)):
         panel.resting = rotations[0], rotations[-1]
         for control, angle in zip(panel.controls, panel.resting):

@@ -53,47 +53,77 @@ void Panel::check(bool isRight) const {
     }
 }
 
+void LeverPanel::onActivate() {
+    for (const int lever : {0, 1}) {
+        const PanelNames::Control& control = names().controls[lever];
+        const Visual& picture = element(control.element).getVisual();
+        const double laidOut = picture->rotation;
+        dials[lever] = makeDial(element(control.element), names(), lever, scene.getData());
+        // Only data that starts both levers together can bring this about.
+        const int otherFlag = lever == 0 ? 1 : 0;
+        if (wholeNumberIn(flag(names().controls[otherFlag].flag), 1, dials[lever].positions()) ==
+            dials[lever].position()) {
+            picture->rotation = laidOut;
+            blocked_[lever] = Blocked::Lower;
+            dials[lever].element().shake();
+        } else {
+            dials[lever].set(dials[lever].position());
+        }
+    }
+}
+
 void LeverPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
-    for (Dial& lever : dials) {
-        if (&lever.element() != &touched)
+    for (const int lever : {0, 1}) {
+        if (&dials[lever].element() != &touched)
             continue;
         const Grip now = grip(touched, touch);
-        if (now == Grip::Taken) {
-            const double fromPointer = std::remainder(lever.bearingOf(touch) - touched.getVisual()->rotation, 360);
-            heldEnd_ = std::abs(fromPointer) < 90 ? 0 : 180;
-        } else if (now == Grip::Moved) {
+        if (now == Grip::Moved) {
             drag(lever, touch);
         } else if (now == Grip::Released) {
-            openSide_ = 0;
+            blocked_ = {};
+            dials[lever].set(dials[lever].position());
             check(holdsAnswer(dials[0], dials[1]) || holdsAnswer(dials[1], dials[0]));
         }
     }
 }
 
-void LeverPanel::drag(Dial& lever, const TouchEvent& touch) {
-    const int wanted = lever.nearest(lever.bearingOf(touch) - heldEnd_);
+void LeverPanel::drag(int index, const TouchEvent& touch) {
+    Dial& lever = dials[index];
+    const Visual& visual = lever.element().getVisual();
+    const Point pivot = visual->parent()->localToContent(visual->position());
+    const std::vector<double>& rotations = lever.rotations();
+    const double angle = Utils::getAngleBetween(touch.position(), pivot);
+    if (std::isnan(angle) || rotations.empty())
+        return;
+    const double held = std::clamp(angle, rotations.front(), rotations.back());
+    const int wanted = lever.nearest(held);
     const int other = otherThan(lever).position();
     if (wanted == other) {
-        openSide_ = lever.position() < other ? 1 : -1;
+        blocked_[index] = lever.position() < other ? Blocked::Higher : Blocked::Lower;
         lever.element().shake();
-    } else if ((wanted - other) * openSide_ >= 0) {
-        lever.turnTo(wanted);
+        return;
     }
+    if ((blocked_[index] == Blocked::Higher && wanted < other) || (blocked_[index] == Blocked::Lower && wanted > other))
+        return;
+    lever.turnTo(wanted);
 }
 
 void ButtonPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
     if (!touched.is("button") || !clickInvisibleButton(touched, touch))
         return;
     const bool isSecond = touched.field("colour") == "Blue" || touched.field("index") == 2;
-    const bool lowers = touched.field("direction") == "down" || touched.field("direction") == "left";
-    rotateDial(dials[isSecond ? 1 : 0], lowers ? -1 : 1);
+    rotateDial(dials[isSecond ? 1 : 0], touched.field("direction") == names().lowering);
     check(holdsAnswer(dials[0], dials[1]));
 }
 
-void ButtonPanel::rotateDial(Dial& dial, int step) {
-    const int wanted = dial.position() + step;
+void ButtonPanel::rotateDial(Dial& dial, bool lowers) {
+    const int wanted = std::clamp(dial.position() + (lowers ? -1 : 1), 1, dial.positions());
+    if (wanted == dial.position()) {
+        Audio_PlaySound("computerNo");
+        dial.element().shake();
+    }
     Audio_PlaySound("safeClick");
-    if (wanted >= 1 && wanted <= dial.positions() && wanted != otherThan(dial).position())
+    if (wanted != otherThan(dial).position())
         return dial.set(wanted);
     Audio_PlaySound("computerNo");
     dial.element().shake();

@@ -21,6 +21,8 @@ struct PanelNames {
     const char* name;
     const char* alias;
     std::array<Control, 2> controls;
+    /// The `direction` of the buttons that lower a needle; null on a panel without buttons.
+    const char* lowering = nullptr;
 };
 
 namespace panels {
@@ -31,10 +33,12 @@ constexpr PanelNames co2{"co2",
 constexpr PanelNames o2{
     "o2",
     "stairsRadBoxO2",
-    {{{"dialRed", "o2DialRed", "currentValueRed", "red"}, {"dialBlue", "o2DialBlue", "currentValueBlue", "blue"}}}};
+    {{{"dialRed", "o2DialRed", "currentValueRed", "red"}, {"dialBlue", "o2DialBlue", "currentValueBlue", "blue"}}},
+    "down"};
 constexpr PanelNames rad{"rad",
                          "stairsRadBoxRad",
-                         {{{"dial1", "radDial1", "currentValueDial1"}, {"dial2", "radDial2", "currentValueDial2"}}}};
+                         {{{"dial1", "radDial1", "currentValueDial1"}, {"dial2", "radDial2", "currentValueDial2"}}},
+                         "left"};
 
 } // namespace panels
 
@@ -52,6 +56,7 @@ public:
     void onActivate() override;
 
 protected:
+    const PanelNames& names() const { return names_; }
     Dial& otherThan(const Dial& dial) { return dials[&dial == dials.data() ? 1 : 0]; }
     bool holdsAnswer(const Dial& first, const Dial& second) const;
     /// Notes whether this panel is right, and opens a lock when all three are.
@@ -68,15 +73,16 @@ class LeverPanel : public Panel {
 public:
     using Panel::Panel;
 
+    void onActivate() override;
     void onElementTouch(Element& touched, const TouchEvent& touch) override;
 
 private:
-    void drag(Dial& lever, const TouchEvent& touch);
+    /// Which way a lever may no longer pass the other, once it has run into it during a drag.
+    enum class Blocked { None, Higher, Lower };
 
-    /// The side (1 above, -1 below) to which the lever may still go after it has hit the other in this drag.
-    int openSide_ = 0;
-    /// A lever has a pointer above its pivot and a handle below: the angle of the end that the finger holds.
-    double heldEnd_ = 180;
+    void drag(int lever, const TouchEvent& touch);
+
+    std::array<Blocked, 2> blocked_{};
 };
 
 /// The needles are stepped by buttons.
@@ -87,7 +93,7 @@ public:
     void onElementTouch(Element& touched, const TouchEvent& touch) override;
 
 private:
-    void rotateDial(Dial& dial, int step);
+    void rotateDial(Dial& dial, bool lowers);
 };
 
 } // namespace game
