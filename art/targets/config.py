@@ -18,7 +18,7 @@ CONFIG = {
         "probeHost": "127.0.0.1",
         "probePort": 8470,
     },
-    "photoDeck": {"layout": "photoDeck", "buttonAlpha": 0.85, "fanAngle": 14},
+    "photoDeck": {"layout": "photoDeck"},
 }
 
 GAME = {

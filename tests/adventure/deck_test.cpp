@@ -53,6 +53,14 @@ protected:
         pilot->up(from + Point{dx, 0});
     }
 
+    /// Holds the handle still for a frame, so that the gesture's first measure is taken where it began.
+    void pull(Point from, Point to) {
+        pilot->down(from);
+        pilot->move(from);
+        pilot->move(to);
+        pilot->up(to);
+    }
+
     void choose(Button menu, int position) {
         press(menu);
         pilot->tap(place(front(), menu) + Point{0, front()->getButton(menu)->contentHeight() * position});
@@ -137,8 +145,7 @@ TEST_F(PhotoDeck, TheCardThatWasDrawnOnStaysInFrontAndLeavingTheGameKeepsItsStro
     ASSERT_EQ(front()->getIndex(), 8);
     press(Button::Edit);
     pilot->drag({100, 160}, {400, 160});
-    pilot->key("back");
-    pilot->wait(450);
+    press(Button::Close);
     EXPECT_EQ(front()->getIndex(), 8);
     EXPECT_TRUE(isShown("photoDeck/close"));
 
@@ -174,16 +181,20 @@ TEST_F(PhotoDeck, DeletesAnyCardEvenABlankOneAndClosesAfterTheLast) {
     EXPECT_THAT(PhotoAlbum_GetPhotos().thumbnails, IsEmpty());
 }
 
-TEST_F(PhotoDeck, ExportsTheCardWithoutItsButtons) {
+TEST_F(PhotoDeck, ExportsTheCardAsItStandsInTheRowWithoutItsButtons) {
     openWith(1);
-    const Bounds box = front()->contentBounds();
-    const Point button = place(front(), Button::Delete);
+    const Handle<Photo> exported = front();
+    const Bounds box = exported->contentBounds();
+    const Point button = place(exported, Button::Delete);
     press(Button::Export);
     const std::string name = files::list({"", BaseDir::PhotoLibrary}).at(0);
     const Bitmap card = Bitmap::load({name, BaseDir::PhotoLibrary}).value();
     const double density = card.width / box.width();
+    EXPECT_NEAR(density, 1 / display::contentScale(), 0.01);
     EXPECT_THAT(card.at(card.width / 2, card.height / 3), IsColour(seaBlue));
-    EXPECT_GT(card.at((button.x - 9 - box.xMin) * density, (button.y - box.yMin) * density).red, 0.9);
+    EXPECT_GT(card.at((button.x - box.xMin) * density, (button.y - box.yMin) * density).red, 0.9);
+    EXPECT_FALSE(pilot->alert());
+    EXPECT_FALSE(exported);
     EXPECT_TRUE(front()->getButton(Button::Delete)->isVisible);
 }
 
@@ -199,11 +210,11 @@ TEST_F(PhotoDeck, APoppedOutCardIsMovedTurnedResizedAndLeadsBackToItsPhotograph)
 
     const Point grip = place(card, Button::Resize);
     const Point toCorner = Point{card->contentBounds().xMin, card->contentBounds().yMin} - grip;
-    pilot->drag(grip, grip + toCorner * (display::contentSize().width / 2 / distance({}, toCorner)));
+    pull(grip, grip + toCorner * (display::contentSize().width / 2 / distance({}, toCorner)));
     EXPECT_NEAR(card->xScale, 0.25, 0.001);
     for (int turns = 1; turns <= 2; ++turns) {
         const Point arm = place(card, Button::Rotate) - centre;
-        pilot->drag(centre + arm, centre + Point{-arm.y, arm.x});
+        pull(centre + arm, centre + Point{-arm.y, arm.x});
         EXPECT_NEAR(std::remainder(card->rotation - 90 * turns, 360), 0, 0.001);
     }
 

@@ -5,6 +5,9 @@
 #include "adventure/script.hpp"
 #include "platform/input/input.hpp"
 
+#include <limits>
+#include <ranges>
+
 namespace adventure {
 namespace {
 
@@ -20,15 +23,13 @@ void Deck::show(Scene& scene) {
     surface_ = display::newRect(display::contentCentre(), {screen.width, screen.height / 2});
     surface_->alpha = 0.01;
     scene.getVisual()->insert(surface_);
+    // In the overlay, which the game raises above everything outside it every frame.
     strip_ = scene.getVisual()->add<GroupObject>();
-    scene.moveElementsToFront("close");
-    for (const Visual& grip : {surface_, Visual(strip_)})
-        grip->onTouch.add([this](const TouchEvent& event) { return touch(event); });
+    surface_->onTouch.add([this](const TouchEvent& event) { return touch(event); });
     scope_.listen<KeyEvent>([this](const KeyEvent& event) { key(event); });
-
-    photos_ = PhotoAlbum_GetPhotos();
     createStrip(findFocus());
-    Game_SetFlag(managers::PhotoAlbum::focusFlag, nullptr);
+    Hud_Hide();
+    Game_HideFloatingDisplayObjects();
 }
 
 void Deck::destroy() {
@@ -36,14 +37,22 @@ void Deck::destroy() {
     if (busy_)
         busy_->finishPendingWork();
     Game_ShowFloatingDisplayObjects();
+    for (const Handle<Photo>& card : std::views::reverse(cards_))
+        card->removeSelf();
     strip_->removeSelf();
     cards_.clear();
 }
 
-int Deck::findFocus() const {
+int Deck::findFocus() {
     if (const auto asked = Game_GetFlag(managers::PhotoAlbum::focusFlag).as<int>())
         return *asked;
-    return managers::PhotoAlbum::findLastViewed(photos_).value_or(photos_.count());
+    const auto lastViewed = Game_GetFlag(managers::PhotoAlbum::lastViewedFlag).as<std::string>();
+    if (!lastViewed || !PhotoAlbum_IsLoadLastViewedPhotoEnabled())
+        return std::numeric_limits<int>::max();
+    const PhotoListing photos = PhotoAlbum_GetPhotos();
+    const auto sameTime = [&](const std::string& name) { return captureTimeOf(name) == captureTimeOf(*lastViewed); };
+    const auto found = std::ranges::find_if(std::views::reverse(photos.full), sameTime);
+    return static_cast<int>(std::distance(found, photos.full.rend()));
 }
 
 int Deck::wrapped(int index) const {
@@ -51,47 +60,64 @@ int Deck::wrapped(int index) const {
     return ((index - 1) % total + total) % total + 1;
 }
 
+void Deck::readPhotos() {
+    Game_SetFlag(managers::PhotoAlbum::focusFlag, nullptr);
+    photos_ = PhotoAlbum_GetPhotos();
+}
+
 void Deck::createStrip(int focus) {
-    strip_->removeChildren();
+    readPhotos();
+    for (const Handle<Photo>& card : std::views::reverse(cards_))
+        card->removeSelf();
     cards_.clear();
     const int count = std::min(settings_.photosOnScreen, photos_.count());
-    if (count == 0)
-        return;
-    const int middle = (count - 1) / 2;
-    const double centre = display::contentCentre().x;
-    for (int slot = 0; slot < count; ++slot)
-        cards_.push_back(createPhoto(wrapped(std::min(focus, photos_.count()) + slot - middle), centre));
-    const double spacing = 0.25 * Photo::frameSize().width * cards_[middle]->xScale;
-    for (int slot = 0; slot < count; ++slot)
-        cards_[slot]->x += (slot - middle) * spacing;
-    firstAnchor_ = cards_.front()->x;
-    lastAnchor_ = cards_.back()->x;
-    updatePhotos();
+    if (count > 0) {
+        const int middle = (count - 1) / 2;
+        const double centre = display::contentCentre().x;
+        const int current = focus < 1 ? photos_.count() : std::min(focus, photos_.count());
+        for (int slot = 0; slot < count; ++slot)
+            cards_.push_back(createPhoto(wrapped(current + slot - middle), centre));
+        const double spacing = 0.25 * Photo::frameSize().width * cards_[middle]->xScale;
+        for (int slot = 0; slot < count; ++slot)
+            cards_[slot]->x += (slot - middle) * spacing;
+        if (!anchors_)
+            anchors_ = {cards_.front()->x, cards_.back()->x};
+        updatePhotos();
+    }
+    surface_->toFront();
+    strip_->toFront();
 }
 
 void Deck::rebuildInPlace() {
-    photos_ = PhotoAlbum_GetPhotos();
+    readPhotos();
     // Files may have come or gone behind the game's back.
     if (photos_.count() < std::ssize(cards_))
         return createStrip(photos_.count());
+    // Each slot keeps its photograph, so that the one in front stays in front.
     for (Handle<Photo>& card : cards_)
         std::exchange(card, createPhoto(wrapped(card->getIndex()), card->x))->removeSelf();
     updatePhotos();
 }
 
 Handle<Photo> Deck::createPhoto(int index, double x) {
-    const auto hold = [this](Photo& card) {
-        busy_ = card.handle().as<Photo>();
-        card.toFront();
-    };
+    const auto hold = [this](Photo& card) { busy_ = card.handle().as<Photo>(); };
+    const auto rebuild = [this](Photo&) { rebuildInPlace(); };
     const Photo::Listeners listeners{
         .onMaximise = hold,
         .onMinimise =
             [this](Photo&) {
                 PhotoAlbum_ShowCloseButton();
+                busy_ = nullptr;
                 rebuildInPlace();
             },
-        .onNotesClear = [this](Photo&) { photos_ = PhotoAlbum_GetPhotos(); },
+        .onNotesClear =
+            [this, hold](Photo& card) {
+                if (getMaximised())
+                    hold(card);
+                else
+                    rebuildInPlace();
+            },
+        .onExport = rebuild,
         .onPopout = [this](Photo& card) { popOut(card); },
         .onPreDelete = hold,
         .onDelete = [this](Photo& card) { onDelete(card.getIndex()); },
@@ -106,31 +132,38 @@ void Deck::popOut(const Photo& card) const {
     const auto floating = display::make<Photo>(card.getPhotograph(), card.getIndex(), settings_);
     floating->setDarkness(0);
     floating->setScale(settings_.poppedOutScale);
-    floating->setPosition(card.position());
     floating->markAsPoppedOut();
+    floating->setPosition(card.position());
+    Game_AddFloatingDisplayObject(floating);
     Audio_PlaySound("hudPressButton");
     PhotoAlbum_Close();
 }
 
 void Deck::onDelete(int index) {
-    photos_ = PhotoAlbum_GetPhotos();
-    createStrip(index);
-    if (cards_.empty())
+    busy_ = nullptr;
+    if (cards_.size() > 1)
+        createStrip(index);
+    else
         PhotoAlbum_Close();
-    PhotoAlbum_ShowCloseButton();
 }
 
 void Deck::updatePhotos() {
-    std::vector<Handle<Photo>> bySize(cards_.begin(), cards_.end());
-    for (const Handle<Photo>& card : bySize)
+    std::vector<Handle<Photo>> bySize;
+    for (const Handle<Photo>& card : cards_) {
+        if (card->isMaximised() || card->isPoppedOut())
+            continue;
         card->adjustForPosition();
+        bySize.push_back(card);
+    }
     std::ranges::stable_sort(bySize, {}, [](const Handle<Photo>& card) { return card->xScale; });
     for (const Handle<Photo>& card : bySize) {
         card->toFront();
-        card->setAsPrimary(card == bySize.back());
+        card->setAsPrimary(false);
     }
-    if (!bySize.empty())
+    if (!bySize.empty()) {
+        bySize.back()->setAsPrimary(true);
         Game_SetFlag(managers::PhotoAlbum::lastViewedFlag, bySize.back()->getFilename());
+    }
 }
 
 void Deck::scroll(double dx) {
@@ -143,21 +176,21 @@ void Deck::scroll(double dx) {
 }
 
 void Deck::createNewPhotosIfNeeded() {
-    if (photos_.count() == 0)
-        return;
-    if (const double beyond = cards_[cards_.size() - 2]->x - lastAnchor_; beyond >= 0) {
+    const auto [first, last] = anchors_.value_or(std::pair{0.0, 0.0});
+    if (const double beyond = cards_[cards_.size() - 2]->x - last; beyond >= 0) {
         cards_.back()->removeSelf();
         cards_.pop_back();
-        cards_.push_front(createPhoto(wrapped(cards_.front()->getIndex() - 1), firstAnchor_ + beyond));
-    } else if (const double before = firstAnchor_ - cards_[1]->x; before >= 0) {
+        cards_.push_front(createPhoto(wrapped(cards_.front()->getIndex() - 1), first + beyond));
+    } else if (const double before = first - cards_[1]->x; before >= 0) {
         cards_.front()->removeSelf();
         cards_.pop_front();
-        cards_.push_back(createPhoto(wrapped(cards_.back()->getIndex() + 1), lastAnchor_ - before));
+        cards_.push_back(createPhoto(wrapped(cards_.back()->getIndex() + 1), last - before));
     }
 }
 
 bool Deck::touch(const TouchEvent& event) {
-    if (busy_)
+    // Left to the card that is drawn on.
+    if (getMaximised())
         return false;
     if (event.phase == TouchPhase::Began) {
         input::takeFocus(surface_, event);
@@ -193,10 +226,17 @@ void Deck::stop() {
 
 void Deck::update() {
     speed_ = std::min(speed_ + (isKeyHeld_ ? acceleration : -deceleration), settings_.scrollSpeed);
-    if (speed_ > 0)
-        scroll(speed_ * direction_);
-    else
-        stop();
+    if (speed_ <= 0) {
+        speed_ = 0;
+        direction_ = 0;
+    } else if (!getMaximised()) {
+        if (photos_.count() > 1)
+            scroll(speed_ * direction_);
+        else
+            stop();
+    }
+    if (const Handle<Photo> maximised = getMaximised())
+        maximised->toFront();
     Hud_Hide();
 }
 

@@ -22,9 +22,12 @@ public:
     Handle<Photo> getMaximised() const { return busy_ && busy_->isMaximised() ? busy_ : nullptr; }
 
 private:
-    int findFocus() const;
+    /// The position of the photograph to centre on; beyond the last for the newest.
+    static int findFocus();
     /// A position in the listing, however far beyond its ends.
     int wrapped(int index) const;
+    /// Clears the focus asked for, which every build answers, and reads the folders again.
+    void readPhotos();
     void createStrip(int focus);
     void rebuildInPlace();
     Handle<Photo> createPhoto(int index, double x);
@@ -43,9 +46,8 @@ private:
     Visual surface_;
     GroupHandle strip_;
     std::deque<Handle<Photo>> cards_;
-    /// Where the outermost cards stand while the row is centred.
-    double firstAnchor_ = 0;
-    double lastAnchor_ = 0;
+    /// Where the outermost cards stood when the row was first built.
+    std::optional<std::pair<double, double>> anchors_;
     /// The card that is maximised or being deleted, for which the row stands still.
     Handle<Photo> busy_;
 

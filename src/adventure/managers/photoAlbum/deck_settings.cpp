@@ -12,8 +12,7 @@ DeckSettings DeckSettings::read() {
         {"maxScale", settings.maxScale},           {"minScale", settings.minScale},
         {"scrollSpeed", settings.scrollSpeed},     {"poppedOutScale", settings.poppedOutScale},
         {"deletionSpeed", settings.deletionSpeed}, {"brushWidth", settings.brushWidth},
-        {"buttonAlpha", settings.buttonAlpha},     {"overlayAlpha", settings.overlayAlpha},
-        {"fanAngle", settings.fanAngle},
+        {"overlayAlpha", settings.overlayAlpha},
     };
     for (const auto& [key, number] : numbers)
         number = json::get(section, key, number);

@@ -22,10 +22,7 @@ struct DeckSettings {
     std::vector<Colour> brushColours{
         {1, 0, 0}, {0.18, 0.8, 0.44}, {0.16, 0.5, 0.73}, {0.95, 0.77, 0.06}, {0.61, 0.35, 0.71}};
     std::vector<double> brushScales{0.75, 1, 2, 3, 4, 5};
-    double buttonAlpha = 0.5;
     double overlayAlpha = 0.3;
-    /// The degrees by which a card leans when it stands a screen's width from the middle.
-    double fanAngle = 0;
     std::optional<Effect> photoFilter;
     std::optional<int> polaroidBackCount;
 };

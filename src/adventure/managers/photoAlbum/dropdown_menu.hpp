@@ -5,7 +5,8 @@
 
 namespace adventure {
 
-/// Rows that unfold downwards from its origin. They take touches only while it is fully open.
+/// Rows that unfold downwards from its origin. They take touches only while it is fully open. Every menu unfolds and
+/// folds by the same two transitions of the scene, so that one menu's start stops the other's where it has got to.
 class DropdownMenu : public GroupObject {
 public:
     struct Params {
@@ -24,6 +25,7 @@ public:
     bool isOpen() const { return isOpen_; }
     void open();
     void close();
+    void destroy();
 
 private:
     bool touch(const TouchEvent& event, const Visual& plate, int index);

@@ -97,15 +97,11 @@ void Photo::addPrint() {
 void Photo::addCaption() {
     const Bounds print = printBounds();
     const TextHandle caption = display::newText({.text = captionOf(photograph_),
-                                                 .y = print.yMax + 4,
+                                                 .y = print.yMax,
                                                  .width = captionShare * print.width(),
                                                  .font = Fonts_GetFont("photo").value_or(""),
                                                  .fontSize = 23,
                                                  .align = TextAlign::Center});
-    // Below it stand the buttons.
-    const double room = 0.15 * display::contentSize().height;
-    while (caption->height() > room && caption->font().size() > 12)
-        caption->setFont(caption->font().withSize(caption->font().size() - 1));
     caption->anchorY = 0;
     caption->fill = colours::black.withAlpha(0.8);
     insert(caption);
@@ -141,12 +137,10 @@ void Photo::adjustForPosition() {
     const double scale = Utils::normaliseValue(nearness, settings_.minScale, settings_.maxScale, 4) - 1;
     setScale(scale > 0 && scale <= settings_.maxScale ? scale : 0.0001);
     setDarkness(std::min(std::abs(Utils::round(nearness / 0.5, 4) - 2) * 2.5, settings_.maxScale));
-    rotation = offset * settings_.fanAngle;
 }
 
 void Photo::setDarkness(double darkness) {
     veil_->alpha = darkness;
-    frame_->fill = Colour{1 - darkness, 1 - darkness, 1 - darkness};
 }
 
 void Photo::setAsPrimary(bool primary) {
@@ -156,10 +150,11 @@ void Photo::setAsPrimary(bool primary) {
 
 bool Photo::touch(const TouchEvent& event) {
     if (state_ == State::PoppedOut)
-        gesture(Button::Move, event);
-    else if (state_ == State::Maximised)
+        return drag(event);
+    // Strokes drawn while it shrinks back would never be saved.
+    if (state_ == State::Growing || state_ == State::Maximised)
         sketch_->follow(event, brush());
-    return state_ != State::InRow;
+    return isMaximised();
 }
 
 void Photo::tap(const TapEvent& event) {
@@ -176,16 +171,18 @@ void Photo::maximise() {
         return;
     PhotoAlbum_HideCloseButton();
     state_ = State::Growing;
-    grip_ = {position(), rotation, xScale};
-    setDarkness(0);
+    rest_ = {position(), xScale};
+    setDarkness(0.001);
     listeners_.onMaximise(*this);
-    const Point middle = display::contentCentre() - printBounds().centre();
+    const Size screen = display::contentSize();
+    const Point centre = display::contentCentre();
+    const double header = 0.05 * screen.height;
+    const double yBuffer = frameSize().height - 1.02 * screen.height - 2 * header;
     transition::to(handle(), {.time = zoomTime,
-                              .x = middle.x,
-                              .y = middle.y,
+                              .x = centre.x - parent()->x + 0.001 * screen.width / 2,
+                              .y = centre.y + yBuffer / 2,
                               .xScale = 1.01,
                               .yScale = 1.01,
-                              .rotation = 0,
                               .onComplete = [this] {
                                   state_ = State::Maximised;
                                   showButtons();
@@ -199,16 +196,15 @@ void Photo::minimise() {
         return;
     state_ = State::Shrinking;
     for (const auto& [button, menu] : std::exchange(menus_, {}))
-        menu->removeSelf();
+        menu->destroy();
     showButtons();
     sketch_->save(photograph_);
     transition::cancel(handle());
     transition::to(handle(), {.time = zoomTime,
-                              .x = grip_.position.x,
-                              .y = grip_.position.y,
-                              .xScale = grip_.scale,
-                              .yScale = grip_.scale,
-                              .rotation = grip_.rotation,
+                              .x = rest_.position.x - parent()->x,
+                              .y = rowY(),
+                              .xScale = rest_.scale,
+                              .yScale = rest_.scale,
                               .onComplete = [this] {
                                   state_ = State::InRow;
                                   listeners_.onMinimise(*this);
@@ -259,16 +255,21 @@ void Photo::deleteNotes() {
 }
 
 void Photo::exportPhoto() {
-    const double lean = std::exchange(rotation, 0);
-    {
-        photoPictures::Studio studio;
-        for (const auto& [button, visual] : buttons_)
-            studio.hide(visual);
-        if (!display::saveToPhotoLibrary(handle(), {.pixelsPerUnit = photoPictures::sharpness / xScale}))
-            System_ShowAlert("Photos_NotSavedAlert_Title", "Sharing_PhotoNotShared_Disk",
-                             {"Sharing_CantShareAlert_OK"});
+    using enum Button;
+    const bool isClearShown = buttons_[Clear]->isVisible;
+    for (const Button button : {Delete, Edit, Popout, Export, Clear})
+        buttons_[button]->isVisible = false;
+    // As it stands in the row, at the window's resolution.
+    const ImageHandle copy = display::capture(handle());
+    for (const Button button : {Delete, Edit, Popout, Export})
+        buttons_[button]->isVisible = true;
+    buttons_[Clear]->isVisible = isClearShown;
+    if (copy) {
+        copy->setPosition(display::contentCentre());
+        display::saveToPhotoLibrary(copy);
+        copy->removeSelf();
     }
-    rotation = lean;
+    listeners_.onExport(*this);
 }
 
 } // namespace adventure

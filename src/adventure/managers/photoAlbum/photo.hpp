@@ -16,6 +16,7 @@ public:
         std::function<void(Photo&)> onMaximise;
         std::function<void(Photo&)> onMinimise;
         std::function<void(Photo&)> onNotesClear;
+        std::function<void(Photo&)> onExport;
         std::function<void(Photo&)> onPopout;
         std::function<void(Photo&)> onPreDelete;
         std::function<void(Photo&)> onDelete;
@@ -71,18 +72,26 @@ public:
     void finishPendingWork();
 
     void markAsPoppedOut();
+    bool isPoppedOut() const { return state_ == State::PoppedOut; }
     /// Gives up a popped-out card for the deck, opened at its photograph.
     void focus();
+    bool isMoving() const { return isMoving_; }
+    bool isRotating() const { return isRotating_; }
+    bool isResizing() const { return isResizing_; }
 
 private:
     enum class State { InRow, Growing, Maximised, Shrinking, Deleting, Deleted, PoppedOut };
 
-    /// How the card stood when a finger took hold of it.
-    struct Grip {
+    /// How a card of the row stood before it was maximised.
+    struct Rest {
         Point position;
-        double rotation = 0;
         double scale = 1;
-        Point corner;
+    };
+
+    /// The first distance of a resize, and the scale the card had then.
+    struct Stretch {
+        double distance = 0;
+        double scale = 1;
     };
 
     /// Where the photograph lies on the card.
@@ -111,8 +120,20 @@ private:
     void toggleBrushSizes();
     void toggleMenu(Button button, std::string_view flag, const std::function<std::vector<Visual>()>& makeItems);
 
+    /// Moving the popped-out card by its body.
+    bool drag(const TouchEvent& touch);
+    /// The move, rotate and resize buttons.
     void gesture(Button button, const TouchEvent& touch);
-    void follow(Button button, const TouchEvent& touch);
+    void follow(const TouchEvent& touch);
+    void startMoving();
+    void stopMoving();
+    void startRotating();
+    void stopRotating();
+    void startResizing();
+    void stopResizing();
+    void fadeGestureIcon(Button button, bool shown);
+    /// Turns and resizes the popped-out card from the latest touch point.
+    void enterFrame();
 
     Photograph photograph_;
     int index_ = 0;
@@ -120,7 +141,19 @@ private:
     Listeners listeners_;
     State state_ = State::InRow;
     bool isPrimary_ = false;
-    Grip grip_;
+    Rest rest_;
+
+    bool isMoving_ = false;
+    bool isRotating_ = false;
+    bool isResizing_ = false;
+    /// Where the card stood when the finger began to move it.
+    std::optional<Point> heldAt_;
+    /// The bearing at which the card stands unturned, from the first one measured.
+    std::optional<double> rotationReference_;
+    std::optional<Stretch> stretch_;
+    /// The fixed point of a turn or resize, and the latest touch point of the gesture.
+    std::optional<Point> pointA_;
+    std::optional<Point> pointB_;
 
     Handle<PaintedObject> frame_;
     GroupHandle print_;

@@ -13,6 +13,7 @@ constexpr double headerScale = 0.225;
 constexpr double reach = 1.5;
 constexpr Size headerPlate{iconSize * headerScale * reach, 43};
 constexpr double plateAlpha = 0.2;
+constexpr double iconAlpha = 0.5;
 
 constexpr std::string_view colourFlag = "photoDeck-brushColour";
 constexpr std::string_view sizeFlag = "photoDeck-brushScale";
@@ -23,12 +24,9 @@ const T& chosenOf(const std::vector<T>& choices, std::string_view flag, int usua
     return position >= 1 && position <= std::ssize(choices) ? choices[position - 1] : choices.front();
 }
 
-// The outline keeps it visible on any photograph.
 Visual newDot(double radius, Colour colour) {
-    const ShapeHandle dot = display::newCircle({}, radius + 0.5);
+    const ShapeHandle dot = display::newCircle({}, radius);
     dot->fill = colour;
-    dot->stroke = colours::white;
-    dot->strokeWidth = 1;
     return dot;
 }
 
@@ -56,23 +54,23 @@ void Photo::addButtons() {
     addButton(Button::Rotate, "rotate", fromRight(1), false);
     addButton(Button::Move, "move", fromRight(2), false);
 
-    const Insets unsafe = device::profile().safeArea;
     const Point first{print.xMin + headerPlate.width / 2, print.yMin + headerPlate.height / 2};
-    const auto fromLeft = [&](int place) { return first + Point{unsafe.left + place * 1.1 * headerPlate.width, 0}; };
+    const auto fromLeft = [&](int place) { return first + Point{place * 1.1 * headerPlate.width, 0}; };
     addButton(Button::HeaderClear, "clear", fromLeft(0), true);
     addButton(Button::Palette, "palette", fromLeft(1), true);
     addButton(Button::Brush, "brushSize", fromLeft(2), true);
-    addButton(Button::Close, "close", {-first.x - unsafe.right, first.y}, true);
+    addButton(Button::Close, "close", {-first.x, first.y}, true);
     showButtons();
 }
 
 void Photo::addButton(Button button, const std::string& picture, Point at, bool isInHeader) {
     const GroupHandle group = add<GroupObject>();
     group->setPosition(at);
-    const double side = iconSize * footerScale * reach;
-    group->add<ShapeObject>(isInHeader ? headerPlate : Size{side, side})->alpha = isInHeader ? plateAlpha : 0.01;
+    // Only the header's buttons have a plate, which takes their touches.
+    if (isInHeader)
+        group->add<ShapeObject>(headerPlate)->alpha = plateAlpha;
     const Visual icon = newIcon(picture, isInHeader ? headerScale : footerScale);
-    icon->alpha = settings_.buttonAlpha;
+    icon->alpha = iconAlpha;
     group->insert(icon);
     group->onTap.add([](const TapEvent&) { return true; });
     group->onTouch.add([this, button, icon](const TouchEvent& touch) {
@@ -80,10 +78,10 @@ void Photo::addButton(Button button, const std::string& picture, Point at, bool 
             input::takeFocus(touch.target, touch);
             Audio_PlaySound("hudPressButton");
         }
-        if (!input::hasFocus(touch.target, touch))
-            return false;
-        icon->alpha = touch.isOver() ? settings_.buttonAlpha : 1;
-        touchButton(button, touch);
+        if (input::hasFocus(touch.target, touch)) {
+            icon->alpha = touch.isOver() ? iconAlpha : 1;
+            touchButton(button, touch);
+        }
         return true;
     });
     buttons_[button] = group;

@@ -17,12 +17,4 @@ void DeckScreen::onElementPress(Element& pressed) {
     PhotoAlbum_Close();
 }
 
-bool DeckScreen::onBackButtonPress() {
-    if (const Handle<Photo> card = deck.getMaximised())
-        card->minimise();
-    else
-        PhotoAlbum_Close();
-    return true;
-}
-
 } // namespace adventure

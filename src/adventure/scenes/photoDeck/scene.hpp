@@ -12,7 +12,6 @@ public:
     void onActivate() override { deck.show(scene); }
     void onUpdate(const FrameEvent&) override { deck.update(); }
     void onElementPress(Element& pressed) override;
-    bool onBackButtonPress() override;
     void onPreDestroy() override { deck.destroy(); }
 
     Deck deck;
