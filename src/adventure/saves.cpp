@@ -8,7 +8,6 @@
 #include "adventure/managers/language/core.hpp"
 #include "adventure/managers/photoAlbum/callbacks.hpp"
 #include "adventure/utils.hpp"
-#include "platform/base/log.hpp"
 
 namespace adventure {
 namespace {
@@ -73,8 +72,6 @@ void Saves::save(bool withoutPhoto) {
 }
 
 void Saves::load(int index) {
-    if (index < 0 || index > SaveSlot::playerSlots)
-        return logWarning("there is no save slot {}", index);
     const OptionalText spoken = Language_GetCurrent();
     current_.emplace(index).load();
     if (hasPhotoAlbum())
