@@ -1,4 +1,5 @@
 #include "adventure/game_state.hpp"
+#include "adventure/managers/assets/callbacks.hpp"
 #include "adventure/managers/branch/callbacks.hpp"
 #include "adventure/managers/colour/callbacks.hpp"
 #include "adventure/managers/display/callbacks.hpp"
@@ -167,6 +168,8 @@ TEST_F(Content, AForcedSuffixChoosesTheFileAndScalesItBack) {
     launchSampler();
     play("gallery");
     EXPECT_EQ(element("sign").getBounds().size(), (Size{100, 30}));
+    EXPECT_EQ(Assets_GetCachedSize("game/content/layouts/gallery/sign@2x.png"), (Size{200, 60}))
+        << "the cache holds the file's own size";
 }
 
 TEST_F(Content, StoreLinksAndPopUpsSuitTheDevice) {

@@ -25,11 +25,15 @@ ImageHandle newSheetImage(const std::string& sheetName, int frame) {
     return display::newImageRect(sheet, frame, {size.width * factor, size.height * factor});
 }
 
+// The cache holds the file's own size, which a forced suffix then scales back.
 ImageHandle newFileImage(const std::string& path) {
     auto size = Assets_GetCachedSize(path);
-    if (!size && (size = measurePicture(path)))
+    if (!size && (size = display::imageContentSize({path})))
         Assets_SetCachedSize(path, *size);
-    return size ? display::newImageRect({path}, *size) : nullptr;
+    if (!size)
+        return nullptr;
+    const double factor = Display_GetForcedScaleMultipler();
+    return display::newImageRect({path}, {size->width * factor, size->height * factor});
 }
 
 ImageHandle newLocalImage(const std::string& folder, const std::string& file) {
