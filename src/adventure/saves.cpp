@@ -94,8 +94,7 @@ void Saves::reset() {
     if (!current_)
         return;
     const bool playedBefore = Game_HasPlayerPlayedAMirrowGameBefore().value_or(true);
-    // Not the file's, which knows nothing of a choice made on the first run.
-    const OptionalText language = Language_GetCurrent();
+    const OptionalText language = Utils::readFile("language");
     Game::get().scenes.visitedScenes.clear();
     storeVisitedScenes();
     Utils::removeFile(Game_GetSaveImagePath());

@@ -60,10 +60,12 @@ TEST_F(SaveSlots, AResetSlotIsEmptyOnlyUntilItIsPlayed) {
     play("cellar", {{"progress", 3}}, {"key"});
     Game_SetPlayedAMirrowGameBefore(false);
     Game_ShowMainMenu();
+    Language_SetCurrent("de");
     Game_Reset();
     EXPECT_THAT(files::readJson(slotFile).value(), SizeIs(4));
     EXPECT_EQ(stored("{default}saveSlot-justReset"), true);
     EXPECT_TRUE(Game_AreTooltipsEnabled());
+    EXPECT_EQ(Language_GetCurrent(), "en") << "the language file's, which the slot's load wrote";
 
     Game_ShowFirstGameScene();
     pilot->wait(1100);
