@@ -1,3 +1,4 @@
+#include "adventure/hud/hud.hpp"
 #include "platform/display/text.hpp"
 #include "support/game_session.hpp"
 #include "support/pixels.hpp"
@@ -201,6 +202,11 @@ TEST_F(HudTest, NavigationButtonsFadeAndAHideCancelsEveryPendingShow) {
     Hud_FadeInNavigationButtons(200, 100);
     EXPECT_NEAR(timeUntil([&] { return back->alpha == 1; }), 300, 2 * frameTime);
 
+    Hud_Hide();
+    Hud_Show();
+    Game::get().getHud()->destroy();
+    pilot->wait(100);
+    EXPECT_FALSE(back->isShown()) << "a destroyed HUD shows itself no more";
     Hud_Show();
     Hud_Show();
     Hud_Hide();
@@ -229,17 +235,22 @@ TEST_F(HudTest, CinematicModeBlocksTheSceneUntilItsBarsHaveGone) {
     EXPECT_EQ(sceneName(), "cellar");
 }
 
-TEST_F(HudTest, AMessageInCinematicModeReadsAsOneBandWithTheBar) {
+TEST_F(HudTest, AMessageInCinematicModeKeepsItsOwnPanel) {
+    patchSampler("game/content/data/hud.dat",
+                 {{"default", {{"message", {{"backColour", {{"default", {1, 0, 0, 0.5}}}}}}}}});
     enter("hall");
+    const std::string subtitle = "A subtitle long enough to need three lines at this size, as the cut-scenes' longer "
+                                 "lines will do now and then, and a little more for good measure, and more";
     Hud_StartCinematic();
-    Hud_CreateMessage("A subtitle long enough to need three lines at this size, as the cut-scenes' longer lines will "
-                      "do now and then, and a little more for good measure, and more",
-                      0, {});
+    Hud_CreateMessage(subtitle);
     pilot->wait(500);
-    const double barDepth = element("hud/blackBar").getBounds().yMax;
-    // At the left edge, clear of the text: on the bar, and on the panel where it hangs below the bar.
-    const Colour onBar = pixelAt({3, barDepth / 2});
-    EXPECT_THAT(pixelAt({3, barDepth + 2}), IsColour(onBar, 0.01)) << "none of the scene shows through below the bar";
+    // At the left edge, clear of the text, where the panel hangs below the bar.
+    const Point belowBar{3, element("hud/blackBar").getBounds().yMax + 2};
+    const Colour inCinematic = pixelAt(belowBar);
+    Hud_StopCinematic();
+    Hud_CreateMessage(subtitle);
+    pilot->wait(100);
+    EXPECT_THAT(inCinematic, IsColour(pixelAt(belowBar), 0.01)) << "the panel is not made opaque under the bars";
 }
 
 TEST_F(HudTest, AnInterruptedCinematicLeavesNothingBehind) {

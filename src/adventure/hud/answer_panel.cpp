@@ -23,7 +23,6 @@ ShapeHandle newBacking() {
     ShapeHandle backing = display::newRoundedRect({screen.width / 2, screen.height - size.height / 2 - gap}, size, gap);
     backing->fill = colours::black.withAlpha(0.85);
     backing->strokeWidth = 2;
-    backing->onTouch.add([](const TouchEvent&) { return true; });
     return backing;
 }
 

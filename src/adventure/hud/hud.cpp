@@ -63,6 +63,11 @@ void Hud::show() {
         showTimer_ = scope_.keep(timer::performWithDelay(showDelay, [this] { scene_->show(); }));
 }
 
+void Hud::destroy() {
+    scope_.clear();
+    messages.stopListening();
+}
+
 HudScene* Hud::buttons() const {
     return scene_->getScript<HudScene>();
 }
@@ -83,14 +88,10 @@ void Hud::startCinematic(OptionalTime time) {
     if (!cinematic_.start(time))
         return;
     hideAllButtons_ = true;
-    messages.setOverCinematicBars(true);
 }
 
 void Hud::stopCinematic(OptionalTime time) {
-    cinematic_.stop(time, [this] {
-        hideAllButtons_ = false;
-        messages.setOverCinematicBars(false);
-    });
+    cinematic_.stop(time, [this] { hideAllButtons_ = false; });
 }
 
 } // namespace adventure

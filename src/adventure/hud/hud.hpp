@@ -21,6 +21,8 @@ public:
     void hide();
     /// Takes effect 50 ms later.
     void show();
+    /// Cancels a pending show and stops listening to the game. The overlay stays.
+    void destroy();
 
     /// The script that holds the buttons; null once its overlay has been closed.
     HudScene* buttons() const;

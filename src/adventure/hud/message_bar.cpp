@@ -99,10 +99,7 @@ void MessageBar::build(const MessageText& text, const MessageIcon& icon) {
     const double height = label->contentHeight() + iconSize.height / 2 + size;
     label->setPosition({screenWidth / 2, height / 2});
     const ShapeHandle bar = display::newRect(label->position(), {screenWidth, height});
-    Colour back = backColour();
-    if (isOverBars_)
-        back.alpha = 1;
-    bar->fill = back;
+    bar->fill = backColour();
 
     message_ = display::newGroup();
     message_->insert(bar);

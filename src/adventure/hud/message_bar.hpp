@@ -19,8 +19,8 @@ public:
     bool hasActiveMessage() const { return static_cast<bool>(message_); }
     OptionalText getText() const { return message_ ? OptionalText(text_) : std::nullopt; }
     void toFront() { message_->toFront(); }
-    /// A message of two lines reaches below the cinematic bars; an opaque panel then reads as one band with them.
-    void setOverCinematicBars(bool over) { isOverBars_ = over; }
+    /// A change of branch no longer changes the style.
+    void stopListening() { scope_.clear(); }
 
     /// The multiplier of display times, kept in the save slot.
     static void setTextSpeed(double speed);
@@ -36,7 +36,6 @@ private:
     void finishRemoving(const Action& after);
 
     GroupHandle hud_;
-    bool isOverBars_ = false;
     Json allData_;
     /// The entry "message" of "hud.dat" for the current branch.
     Json style_;
