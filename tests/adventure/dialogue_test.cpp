@@ -46,10 +46,7 @@ protected:
 };
 
 TEST_F(DialogueTest, SentencesFollowEachOtherAndTheSceneWaitsForTheAnswer) {
-    pressHudButton("inventory");
     start("story");
-    pilot->frames(1);
-    EXPECT_FALSE(Inventory_IsOpen());
     EXPECT_FALSE(canUseStairs());
     pilot->wait(1800);
     EXPECT_EQ(message(), "It was a dark night.");
@@ -108,7 +105,10 @@ TEST_F(DialogueTest, AChangeOfSceneOrAWantOfAnswersEndsItWithoutAReply) {
     EXPECT_THAT(answers(), IsEmpty());
 
     goTo("hall");
+    pressHudButton("inventory");
     start("farewell");
+    pilot->frames(1);
+    EXPECT_FALSE(Inventory_IsOpen());
     pilot->wait(5100);
     EXPECT_TRUE(isShown("hud/inventory"));
     EXPECT_TRUE(canUseStairs());

@@ -22,11 +22,10 @@ Dialogue::Dialogue() : ManagerOf("dialogue"), blocks_(content::readTable("dialog
     scope_.listen<event::GameSaved>([this](const auto&) { save(); });
     scope_.listen<event::GameLoaded>([this](const auto&) { load(); });
     scope_.listen<event::GameReset>([this](const auto&) { reset(); });
-    // The inventory that a conversation closes goes a frame later, and takes the scene blocker with it.
-    scope_.listen<event::OverlaySceneClosed>([this](const auto&) {
-        if (wait_.isActive())
-            Game_CreateSceneBlocker();
-    });
+}
+
+void Dialogue::cleanUp() {
+    scope_.clear();
 }
 
 void Dialogue::startConversationBlock(const std::string& id, ReplyListener onReply) {

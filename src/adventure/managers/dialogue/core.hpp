@@ -20,6 +20,8 @@ public:
     void save() const;
     void load();
     void reset();
+    /// Stops listening to the game; a running conversation ends where it stands.
+    void cleanUp();
 
 private:
     struct Conversation {
