@@ -89,7 +89,11 @@ TEST_F(InventoryTest, APickUpIsAnnouncedOnceUnlessItIsSilent) {
 }
 
 TEST_F(InventoryTest, ItemsBelongToTheirSlotAndBranch) {
+    patchSampler("game/content/data/inventory.dat", {{"default", {{"pin", {{"weight", 3}, {"id", "needle"}}}}}});
     enter({"pin", "key", "map"});
+    const Json& pin = Inventory_GetItemDefinition("pin")->record;
+    EXPECT_EQ(pin["weight"], 3) << "a key that the engine does not read stays in the record";
+    EXPECT_EQ(pin["id"], "pin");
     Inventory_RemoveItem("key");
     restart();
     play();
@@ -161,8 +165,7 @@ TEST_F(InventoryTest, TheScreenShowsWhatSplittingAndCombiningMake) {
     EXPECT_THAT(slots(), ElementsAre("pencil", "bulb", "battery", "key"));
     EXPECT_TRUE(Scene_GetFlag("split"));
 
-    const int twoSeconds = 2 * framesPerSecond;
-    pilot->drag(findInInventory("battery"), findInInventory("bulb"), twoSeconds);
+    pilot->drag(findInInventory("battery"), findInInventory("bulb"), framesPerSecond / 2);
     EXPECT_THAT(slots(), ElementsAre("pencil", "lamp", "key"));
     EXPECT_EQ(nameShown(), "Lamp");
     tap("inventory/item", 3);
@@ -226,13 +229,17 @@ TEST_F(InventoryTest, TheLargeIconIsDraggedStraightIntoTheRoom) {
     EXPECT_EQ(Scene_GetFlag("tried"), "door ");
 }
 
-TEST_F(InventoryTest, TheScreenDoesNotOutlastItsRoom) {
+TEST_F(InventoryTest, TheBackKeyLeavesTheScreenOpenOverTheNextRoom) {
     enter({"key"}, {{"game-previousSceneName", "hall"}});
     pressHudButton("inventory");
     pilot->key("back");
     settle();
     EXPECT_EQ(sceneName(), "hall");
+    EXPECT_TRUE(Inventory_IsOpen());
+    tap("inventory/close");
+    settle();
     EXPECT_FALSE(Game_IsOverlaySceneLoaded("inventory"));
+    EXPECT_TRUE(isShown("hud/inventory"));
 }
 
 TEST_F(InventoryTest, TheTranslationTemplateListsEveryItemsKeys) {

@@ -42,10 +42,10 @@ void noteForTooltips(const std::string& deed) {
 
 Inventory::Inventory() : ManagerOf("inventory"), view_(std::make_unique<InventoryBar>(*this)) {
     loadData();
-    scope_.listen<event::GameSaved>([this](const auto&) { save(); });
-    scope_.listen<event::GameLoaded>([this](const auto&) { load(); });
-    scope_.listen<event::GameReset>([this](const auto&) { reset(); });
-    scope_.listen<event::BranchSet>([this](const auto&) { loadData(); });
+    listening_.listen<event::GameSaved>([this](const auto&) { save(); });
+    listening_.listen<event::GameLoaded>([this](const auto&) { load(); });
+    listening_.listen<event::GameReset>([this](const auto&) { reset(); });
+    listening_.listen<event::BranchSet>([this](const auto&) { loadData(); });
 }
 
 Inventory::~Inventory() {
@@ -232,6 +232,11 @@ void Inventory::reset() {
     items_.clear();
     pickedUpItems_.clear();
     save();
+}
+
+void Inventory::cleanUp() {
+    flyingIcon_->removeSelf();
+    listening_.clear();
 }
 
 void Inventory::writeOutDataForTranslations() const {

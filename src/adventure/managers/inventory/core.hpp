@@ -62,6 +62,8 @@ public:
     void save() const;
     void load();
     void reset();
+    /// Removes the flying icon and stops listening to the game.
+    void cleanUp();
     /// Writes "inventoryStrings.txt" into the documents directory: the text keys of every item, for a translator.
     void writeOutDataForTranslations() const;
 
@@ -81,6 +83,7 @@ private:
     Mode mode_ = Mode::None;
     Visual flyingIcon_;
     std::unique_ptr<InventoryBar> view_;
+    Scope listening_;
     Scope scope_;
 };
 

@@ -36,7 +36,9 @@ ItemDefinition ItemDefinition::read(const std::string& id, const Json& record) {
         .pickupSound = json::get<std::string>(record, "pickupSound"),
         .frame = json::get(record, "frame", 1),
         .split = json::list<std::string>(json::at(record, "split")),
+        .record = record.is_object() ? record : Json::object(),
     };
+    item.record["id"] = id;
     if (const Json& rules = json::at(record, "combine"); rules.is_array())
         std::ranges::transform(json::elements(rules), std::back_inserter(item.combine.emplace()), readRule);
     std::ranges::transform(json::elements(json::at(record, "examine")), std::back_inserter(item.examine), readImage);

@@ -38,6 +38,8 @@ struct ItemDefinition {
     std::optional<std::vector<CombineRule>> combine;
     std::vector<std::string> split;
     std::vector<ExamineImage> examine;
+    /// The whole record, with "id" set to its key: a game may keep keys of its own there.
+    Json record;
 };
 
 } // namespace adventure

@@ -45,12 +45,6 @@ void InventoryScreen::onLoad() {
     scene.getVisual()->toFront();
     Hud_Show();
     show();
-
-    // The back key changes the scene behind the screen, and the backdrop would be of a room that has gone.
-    scope.listen<event::SceneActivated>([](const auto& activated) {
-        if (Inventory_IsOpen() && activated.scene == Game_GetCurrentSceneName())
-            closeScreen();
-    });
 }
 
 void InventoryScreen::onPreDestroy() {
@@ -164,6 +158,8 @@ void InventoryScreen::presentItem(const std::string& id) {
     highlightItem(id);
 }
 
+// Also the selected item is shown again: after a combination the new item is shown while the item pressed to end the
+// drag is the one selected.
 void InventoryScreen::selectItem(int slot) {
     if (const auto item = itemIn(slot)) {
         Inventory_SetCurrentlySelectedItem(item->id);
@@ -207,9 +203,7 @@ void InventoryScreen::onElementPress(Element& pressed) {
 }
 
 void InventoryScreen::onElementTouch(Element& touched, const TouchEvent& touch) {
-    // A finger that merely passes over a slot, or a second one, starts no drag.
-    const bool isOfDrag = dragImage_ ? touch.id == dragTouch_ : touch.phase == TouchPhase::Began;
-    if (!isOfDrag || !(isSlot(touched) || isLargeIcon(touched)))
+    if (!isSlot(touched) && !isLargeIcon(touched))
         return;
     const int slot = isSlot(touched) ? slotNumber(touched) : highlightedSlot_;
     const auto item = itemIn(slot);
@@ -225,20 +219,22 @@ void InventoryScreen::onElementTouch(Element& touched, const TouchEvent& touch) 
 
 void InventoryScreen::drag(const Element& grip, int slot, const Item& item, const TouchEvent& touch) {
     if (!dragImage_) {
-        dragTouch_ = touch.id;
         dragImage_ = Inventory_GetItemIcon(item.id);
         dragImage_->alpha = unseen;
         scene.getVisual()->insert(dragImage_);
-        restartHold(touch.position());
     } else {
         slotElement("item", slot).hide();
         dragImage_->alpha = 1;
-        element("highlight").getVisual()->alpha = unseen;
-        if (distance(touch.position(), heldAt_) > dragSlack)
-            restartHold(touch.position());
         const double reach = 0.9 * element("centre").getBounds().width();
         if (isLargeIcon(grip) || distance(touch.position(), display::contentCentre()) > reach)
             hide();
+        if (touch.phase == TouchPhase::Moved)
+            element("highlight").getVisual()->alpha = unseen;
+    }
+    if (touch.phase == TouchPhase::Began) {
+        holdTimer_.cancel();
+        holdTimer_ = scope.keep(Scene_NewTimer(
+            holdTime, [this] { hide(); }, 1, "inventoryHoldToSelect"));
     }
     dragImage_->setPosition(touch.position());
     dragImage_->toFront();
@@ -251,14 +247,6 @@ void InventoryScreen::drag(const Element& grip, int slot, const Item& item, cons
         highlightItem(item.id);
     else if (const auto other = itemIn(slotNumber(below)); other && below.is("item"))
         highlightItem(other->id);
-}
-
-// Only holding still reveals the room, so that a slow drag can reach another item.
-void InventoryScreen::restartHold(Point at) {
-    heldAt_ = at;
-    holdTimer_.cancel();
-    const auto revealRoom = [this] { hide(); };
-    holdTimer_ = scope.keep(Scene_NewTimer(holdTime, revealRoom, 1, "inventoryHoldToSelect"));
 }
 
 void InventoryScreen::drop(int slot, const Item& item, const TouchEvent& touch) {
@@ -307,15 +295,19 @@ void InventoryScreen::useItem(const Item& item, Point at) {
     if (!room)
         return;
     Game_RemoveSceneBlocker();
+    std::optional<ItemUse> answer;
     for (Element* target : room->getElementsAtPosition(at)) {
         if (target->field("ignoredByItems"))
             continue;
-        const auto answer = room->onItemUse(*target, item);
+        answer = room->onItemUse(*target, item);
         if (answer && answer->countsAsUsed())
             break;
         if (answer && answer->message)
             Hud_CreateMessage(*answer->message, refusalTime);
     }
+    // The last refusal is said once more.
+    if (answer && !answer->countsAsUsed() && answer->message)
+        Hud_CreateMessage(*answer->message, refusalTime);
     closeScreen();
 }
 

@@ -41,7 +41,6 @@ private:
     Element& slotElement(std::string_view name, int slot) const;
 
     void drag(const Element& grip, int slot, const Item& item, const TouchEvent& touch);
-    void restartHold(Point at);
     void drop(int slot, const Item& item, const TouchEvent& touch);
     void splitItem(const std::string& id);
     void combineItems(const std::string& first, const std::string& second);
@@ -58,9 +57,6 @@ private:
     Visual backdrop_;
     SpriteHandle centralIcon_;
     Visual dragImage_;
-    /// The finger that drags. Others are ignored meanwhile.
-    int dragTouch_ = 0;
-    Point heldAt_;
     Timer holdTimer_;
 };
 
