@@ -290,7 +290,9 @@ TEST_F(InventoryBarTest, ItPagesAndSelectsOnlyWhileItIsOpen) {
 
     tapBar(next);
     Inventory_RemoveItem("key");
-    EXPECT_EQ(tapBar(last), "pin") << "a page that has emptied gives way to the one before";
+    EXPECT_EQ(tapBar(first), std::nullopt) << "a page that has emptied stays";
+    tapBar(previous);
+    EXPECT_EQ(tapBar(last), "pin");
     bar().close(true);
     EXPECT_EQ(tapBar(first), std::nullopt);
 }

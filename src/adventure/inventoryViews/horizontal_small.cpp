@@ -104,6 +104,7 @@ void InventoryBar::open() {
 void InventoryBar::close(bool immediate) {
     if (!isOpen_ || slide_.isActive())
         return;
+    selectedBeforeClosing_ = inventory_.getCurrentlySelectedItem();
     inventory_.setCurrentlySelectedItem(std::nullopt);
     isOpen_ = false;
     if (immediate)
@@ -140,7 +141,7 @@ void InventoryBar::createVisual() {
                            {"height", 40}};
         combine_ = newButton(look, {buttonX, -40}, [this] { toggleCombineMode(); });
         combine_.group->rotation = -90;
-        combine_.setHighlighted(inventory_.isCombineModeEnabled());
+        combine_.setHighlighted(false);
     }
     refresh();
 }
@@ -190,7 +191,6 @@ void InventoryBar::refresh() {
     const std::vector<Item> held = inventory_.getItems();
     const int count = static_cast<int>(held.size());
     const int pageCount = (count + iconsPerPage - 1) / iconsPerPage;
-    page_ = std::clamp(page_, 1, std::max(pageCount, 1));
 
     const int first = (page_ - 1) * iconsPerPage;
     for (int slot = 0; slot < std::min(iconsPerPage, count - first); ++slot) {
@@ -219,9 +219,13 @@ void InventoryBar::releaseIcon(Icon icon) {
         return deselectIcon();
     if (selected == touched)
         return examineItem(*touched);
-    selectIcon(std::move(icon));
-    if (selected && inventory_.isCombineModeEnabled())
+    selectIcon(icon);
+    if (!selected)
+        return;
+    if (inventory_.isCombineModeEnabled())
         inventory_.combineItems(*selected, *touched);
+    else
+        selectIcon(icon);
 }
 
 bool InventoryBar::selectItem(const std::string& id) {

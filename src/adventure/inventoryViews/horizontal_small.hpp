@@ -69,6 +69,7 @@ private:
     Visual highlight_;
     Visual nameLabel_;
     Visual examineImage_;
+    OptionalText selectedBeforeClosing_;
 };
 
 } // namespace adventure
