@@ -12,8 +12,10 @@ auto channelsMeant(std::optional<int> channel) {
 
 } // namespace
 
-QXMusic::~QXMusic() {
+void QXMusic::destroy() {
     std::ranges::for_each(channels_, audio::stop);
+    tracks_.clear();
+    currentIndex_ = currentTrack_ = 0;
 }
 
 std::pair<int, std::string> QXMusic::add(const std::string& path, const std::string& name, BaseDir base) {

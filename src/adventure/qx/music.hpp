@@ -29,7 +29,9 @@ public:
 
     /// Without channels of its own it plays on any free one.
     explicit QXMusic(std::vector<int> channels = {}) : channels_(std::move(channels)) {}
-    ~QXMusic();
+    ~QXMusic() { destroy(); }
+    /// Stops its channels and lets go of every track.
+    void destroy();
 
     /// Gives the number of tracks and the name.
     std::pair<int, std::string> add(const std::string& path, const std::string& name,

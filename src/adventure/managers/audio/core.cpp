@@ -214,6 +214,11 @@ void Audio::reset() {
         setVolume(getDefaultVolume(channels.group).value_or(fallbackVolume), channels.group);
 }
 
+void Audio::destroy() {
+    scope_.clear();
+    handles_.clear();
+}
+
 void Audio::changeBranch() {
     stopAll();
     soundAreaScenes_ = content::forCurrentBranch(soundAreaScenesData_);

@@ -53,6 +53,9 @@ public:
     const Json& getSoundArea(const std::string& name) const { return soundAreas_.record(name); }
     bool isSoundAreaCurrentlyPlaying(const std::string& name) { return soundAreas_.call(name, &SoundArea::isPlaying); }
 
+    /// Stops listening to the game and lets go of every loaded sound.
+    void destroy();
+
 private:
     void define(const std::string& name, std::string path);
     std::optional<double> getDefaultVolume(ChannelGroup group) const;
