@@ -176,6 +176,7 @@ TEST_F(Scenes, AnOverlayShieldsTheSceneAndIsAskedFirstAboutTheBackKey) {
     noteEach<event::OverlaySceneClosed>("closed");
     Game_CloseOverlayScene("note", 100, [&] { heard.emplace_back("first"); });
     Game_CloseOverlayScene("note", 100, [&] { heard.emplace_back("second"); });
+    EXPECT_TRUE(Game_GetOverlayScene("note")->getVisual()->isVisible) << "in view under its fading picture";
     pilot->wait(150);
     EXPECT_THAT(heard, ElementsAre("first", "closed note", "second"));
     tap("button");
