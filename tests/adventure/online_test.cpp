@@ -63,6 +63,12 @@ TEST_F(Online, ASaveAndASignUpTravelThroughTheRealServer) {
     EXPECT_FALSE(Network_CheckForConnection());
     EXPECT_EQ(await<OptionalText>([&](auto onDone) { Network_DownloadSaveData(code, onDone); }), std::nullopt);
     EXPECT_EQ(signUp({{"name", "Ann"}}), SignupResult{.isError = true});
+
+    manager<managers::Signup>().destroy();
+    bool isAnswered = false;
+    Signup_Submit({{"name", "Cy"}}, [&](const SignupResult&) { isAnswered = true; });
+    pilot->wait(500);
+    EXPECT_FALSE(isAnswered) << "without an address nothing is sent";
 }
 
 TEST_F(Online, StrayCharactersAroundADownloadedSaveAreSkipped) {

@@ -20,6 +20,11 @@ public:
     void removePalette(const std::string& name);
     std::optional<platform::Colour> fromName(const std::string& name, const OptionalText& palette = {}) const;
     static platform::Colour fromHex(std::string_view text) { return platform::Colour::fromHex(text); }
+    /// Forgets every colour and palette.
+    void destroy() {
+        colours_.clear();
+        palettes_.clear();
+    }
 
 private:
     Table colours_;

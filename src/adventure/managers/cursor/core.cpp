@@ -17,10 +17,6 @@ Cursor::Cursor() : ManagerOf("cursor") {
         window::setCursorVisible(!visual_);
 }
 
-Cursor::~Cursor() {
-    visual_->removeSelf();
-}
-
 void Cursor::createSprite(const Json& params) {
     const Json& options = json::at(params, "sheet");
     const auto sheet = ImageSheet::load({content::directory + "images/imageSheets/cursor.png"}, options);

@@ -14,7 +14,9 @@ public:
     };
 
     Cursor();
-    ~Cursor() override;
+    ~Cursor() override { destroy(); }
+    /// Removes the sprite, and with it the following of the mouse.
+    void destroy() { visual_->removeSelf(); }
 
     /// Keeps the sprite above everything else.
     void update();

@@ -11,6 +11,8 @@ public:
 
     void add(const std::string& name, const std::string& file) { fonts_[name] = file; }
     OptionalText get(const std::string& name) const { return json::get<std::string>(fonts_, name); }
+    /// Forgets every font.
+    void destroy() { fonts_ = Json(); }
 
 private:
     Json fonts_;

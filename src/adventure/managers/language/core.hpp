@@ -19,6 +19,8 @@ public:
     static OptionalText getGlobal();
     /// The current language's "name" or "code".
     OptionalText describeCurrent(std::string_view key) const;
+    /// Forgets every string table.
+    void destroy() { files_ = Json(); }
 
 private:
     const Json& file(const OptionalText& id) const;

@@ -13,6 +13,8 @@ public:
     Signup() : ManagerOf("signup") {}
 
     void submit(const SignupFields& fields, SignupListener onDone);
+    /// Forgets the address, so that nothing more is sent.
+    void destroy() { server.clear(); }
 
     /// The site's base address; without one nothing is sent.
     std::string server = ServerSettings::configured().signupServer;
