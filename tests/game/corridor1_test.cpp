@@ -152,12 +152,11 @@ TEST_F(Corridor1Test, TheBookcaseNeedsItsMissingBookAndTheRightOrder) {
     pilot->down(pointOn(element("book", 3)));
     EXPECT_TRUE(isShown("missingBook-3"));
     pilot->up(pointOn(element("book", 3)));
-    EXPECT_TRUE(isShown("missingBook-3")) << "a clicked book stays out long enough to be seen";
+    EXPECT_FALSE(isShown("missingBook-3")) << "a book goes back as the finger lets go";
+    EXPECT_TRUE(isShown("missingBook"));
     pilot->down(pointOn(element("book", 5)));
-    pilot->wait(500);
-    EXPECT_TRUE(isShown("missingBook-5")) << "the first book's putting back leaves the second out";
+    EXPECT_TRUE(isShown("missingBook-5"));
     pilot->up(pointOn(element("book", 5)));
-    pilot->wait(1000);
     EXPECT_FALSE(isShown("missingBook-3") || isShown("missingBook-5"));
     pullBooks(*this, Scene_GetData("requiredSequence").list<int>());
     EXPECT_FALSE(isBookcaseOpen());

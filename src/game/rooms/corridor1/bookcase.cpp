@@ -31,13 +31,10 @@ void Bookcase::onElementTouch(Element& touched, const TouchEvent& touch) {
     if (now != Grip::Released)
         return;
 
-    pulled_.add(index);
-    if (!isSolved()) {
-        // A click is over before the book could be seen to move, so it stays out a moment to show what was pulled.
-        putBack_ = after(bookShownAfterPull, [this] { putBackBook(); });
-        return;
-    }
     putBackBook();
+    pulled_.add(index);
+    if (!isSolved())
+        return;
     setFlag("bookcaseOpen");
     setFlag("bookcaseUnlocked");
     hide("book");
@@ -49,6 +46,7 @@ ItemUse Bookcase::onItemUse(Element&, const Item& item) {
     if (item.id != "fakeBook")
         return {};
     setFlag("bookReplaced");
+    nth(elements("book"), data("missingBook").valueOr(0)).show();
     hideBook();
     Audio_PlaySound("bookSlideIn");
     Inventory_RemoveItem("fakeBook");
@@ -57,7 +55,6 @@ ItemUse Bookcase::onItemUse(Element&, const Item& item) {
 
 void Bookcase::showBook(int index) {
     Audio_PlaySound("bookSlideIn");
-    putBack_.cancel();
     hideBook();
     book_.show(numbered("books/", index, ".jpg"), {210, 331}, element("books").getPosition());
     scene.moveElementsToFront("book");

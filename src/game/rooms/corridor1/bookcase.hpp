@@ -21,11 +21,7 @@ private:
     bool isSolved() const;
     void animateDoor(int frame);
 
-    /// Milliseconds a pulled book stays out after the finger has let go.
-    static constexpr double bookShownAfterPull = 900;
-
     Sequence pulled_;
-    Timer putBack_;
     PictureSlot book_{scene};
     PictureSlot door_{scene};
 };
