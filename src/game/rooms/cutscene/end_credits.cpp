@@ -20,10 +20,6 @@ void EndCredits::onUpdate(const FrameEvent&) {
     Hud_Hide();
 }
 
-void EndCredits::onDestroy() {
-    audio::stop(musicChannel_);
-}
-
 void EndCredits::gatherRoll() {
     roll_ = scene.getVisual()->add<GroupObject>();
     for (Element* credit : scene.getElementsWithProperty("isCredits")) {
@@ -42,7 +38,10 @@ void EndCredits::scroll() {
 void EndCredits::fadeAway() {
     audio::fadeOut(musicChannel_, 2000);
     animate(roll_, {.time = 1000, .alpha = 0});
-    after(3000, Game_ShowMainMenu);
+    after(3000, [this] {
+        audio::stop(musicChannel_);
+        Game_ShowMainMenu();
+    });
 }
 
 } // namespace game

@@ -9,7 +9,6 @@ class EndCredits : public Room {
 public:
     void onActivate() override;
     void onUpdate(const FrameEvent&) override;
-    void onDestroy() override;
 
 private:
     void gatherRoll();
