@@ -85,7 +85,8 @@ void MicrowaveKeypad::showCount() const {
 
 void MicrowaveKeypad::onButtonPress(const std::string& value) {
     Audio_PlaySound("microwaveButton");
-    if (labelOf(value)) {
+    const bool isDigit = strings::toNumber(value).has_value();
+    if (!isDigit && value != "plus" && value != "minus" && value != "clear" && value != "start") {
         if (value == getMode())
             setCount(nullptr);
         setMode(value);
@@ -107,7 +108,10 @@ void MicrowaveKeypad::onButtonPress(const std::string& value) {
 }
 
 void MicrowaveKeypad::onNumberPress(const std::string& digit) {
-    setCount(digits().substr(1) + digit);
+    std::string buffer = digits() + digit;
+    if (std::ssize(buffer) > data("maxCountLength").valueOr(4))
+        buffer.erase(0, 1);
+    setCount(buffer);
 }
 
 void MicrowaveKeypad::step(int by) {
