@@ -32,9 +32,6 @@ def coffee_table(s, room):
     s.touch("book", table.guide, scene="mainRoomCoffeeTableBook")
     s.touch("woodenBox", table.box)
     _pieces(s, table.box)
-    with s.variant():
-        table.box.lid.turn(x=-112)
-        s.picture("open")
 
 
 @scene("mainRoomCoffeeTableBook", "game/mainRoom/coffeeTable/book", main_room_model, german=True)

@@ -25,7 +25,7 @@ ItemUse WoodenBoxView::onItemUse(Element&, const Item& item) {
     }
     if (!fits)
         return {};
-    showBox();
+    showPieces();
     Inventory_RemoveItem(item.id);
     Audio_PlaySound("woodenPiecePlaced");
     checkCurrentPieces();
@@ -42,11 +42,9 @@ int WoodenBoxView::missingPieces() const {
     return static_cast<int>(std::ranges::count_if(pieces, [this](int piece) { return !flag(placedFlag(piece), box); }));
 }
 
-void WoodenBoxView::showBox() const {
-    const bool open{flag("boxOpen", box)};
-    show("open", open);
+void WoodenBoxView::showPieces() const {
     for (const int piece : pieces)
-        show(numbered("piece", piece), !open && flag(placedFlag(piece), box));
+        show(numbered("piece", piece), static_cast<bool>(flag(placedFlag(piece), box)));
 }
 
 std::string WoodenBoxView::describeProgress(const std::string& key) const {
@@ -71,7 +69,7 @@ void WoodenBoxView::onAllPiecesPlaced() {
 }
 
 void CoffeeTable::onActivate() {
-    showBox();
+    showPieces();
     NearTelevision::onActivate();
 }
 
@@ -87,10 +85,12 @@ ItemUse CoffeeTable::onItemUse(Element& target, const Item& item) {
 }
 
 void WoodenBox::onActivate() {
+    hide("open");
     hide("key");
-    showBox();
     if (flag("boxOpen"))
         openBox();
+    else
+        showPieces();
     NearTelevision::onActivate();
 }
 
@@ -104,7 +104,9 @@ void WoodenBox::onElementPress(Element& pressed) {
 }
 
 void WoodenBox::openBox() {
-    showBox();
+    for (const int piece : pieces)
+        hide(numbered("piece", piece));
+    show("open");
     show("key", !Inventory_HasItemBeenPickedUp("starKey"));
 }
 

@@ -12,8 +12,8 @@ public:
 
 protected:
     int missingPieces() const;
-    /// The pieces that are in their places, or once the box has opened its lid standing open.
-    void showBox() const;
+    /// The pieces that are in their places.
+    void showPieces() const;
     /// The key while the star is empty, else the text of its variant that counts the missing pieces.
     std::string describeProgress(const std::string& key) const;
 
