@@ -82,11 +82,7 @@ TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
     useItem("glassPlate", "computer");
     EXPECT_FALSE(isShown("glassPlate"));
     useItem("glassPlate", "diary");
-    settle();
-    EXPECT_EQ(sceneName(), "mainRoomComputerDiary") << "the plate is a lens at once";
     EXPECT_TRUE(isShown("glassPlate"));
-    pressHudButton("back");
-    settle();
     useItem("floppyDisk", "computer");
     restart();
     play();
@@ -122,7 +118,6 @@ TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
         const auto read = readDiary(*this);
         EXPECT_EQ(std::set(read.begin(), read.end()).size(), 6) << width;
         EXPECT_THAT(read, Not(Contains("")));
-        EXPECT_EQ(std::ranges::count_if(Game_GetCurrentScene()->getElements("letter"), &Element::isVisible), 1);
         drag("glassPlate", {200, 900});
         EXPECT_EQ(element("glassPlate").getPosition(), (Point{200, display::contentSize().height}));
     }

@@ -1,5 +1,4 @@
 """The Warden's desk, its close-ups and the terminal's screen."""
-from answers import DIARY_LETTERS, DIARY_OFFSETS
 from clues import motifs
 from kit.model import *
 from text.computer import TEXTS
@@ -95,9 +94,6 @@ def diary(s, room):
     s.look(brightness=1.6)
     s.background()
     s.remarks("Computer", diary=Rect.at(0, 0, 400, 280))
-    for symbol, (x, y) in DIARY_OFFSETS.items():
-        letter = Canvas(128, 128).text(64, 64, DIARY_LETTERS[symbol], 130, "#05051e")
-        s.overlay("letter", letter, Rect.at(x + 22, y, 32, 32))
     s.overlay("glassPlate", _red_plate(), Rect.at(-20, 108, 100, 75), touch=True)
 
 

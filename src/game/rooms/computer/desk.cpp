@@ -46,8 +46,6 @@ ItemUse ComputerDesk::onItemUse(Element& target, const Item& item) {
         leaveItemAtDesk(item, "diskInserted", "discInsert");
     } else if (item.id == "glassPlate" && target.is("diary")) {
         leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
-        // From this far the plate is only a red smear on the page; it works as a lens in the diary's close-up.
-        Game_ChangeScene("mainRoomComputerDiary");
     } else {
         return {};
     }
@@ -66,7 +64,6 @@ void Diary::onActivate() {
     const Point start = element("glassPlate").getPosition();
     const Value stored = isPlaced ? flag("glassPlatePosition", computer) : Value();
     restPlateAt({stored["x"].valueOr(start.x), stored["y"].valueOr(start.y)});
-    showLettersUnderPlate();
     NearTelevision::onActivate();
 }
 
@@ -78,7 +75,6 @@ void Diary::onElementTouch(Element& touched, const TouchEvent& touch) {
         readSymbolAt(touched.getPosition());
         restPlateAt(touched.getPosition());
     }
-    showLettersUnderPlate();
 }
 
 ItemUse Diary::onItemUse(Element&, const Item& item) {
@@ -87,12 +83,6 @@ ItemUse Diary::onItemUse(Element&, const Item& item) {
     leaveItemAtDesk(item, "glassPlatePlaced", "glassPlate");
     show("glassPlate");
     return true;
-}
-
-void Diary::showLettersUnderPlate() const {
-    const Element& plate = element("glassPlate");
-    for (Element* letter : elements("letter"))
-        letter->setVisible(plate.isVisible() && plate.getBounds().contains(letter->getPosition()));
 }
 
 void Diary::readSymbolAt(Point position) const {

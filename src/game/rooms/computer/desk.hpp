@@ -24,7 +24,7 @@ public:
     void onActivate() override { showIf("disk", flag("diskInserted", computer)); }
 };
 
-/// The diary's scribbled-out letters can be read through the red plate.
+/// The red plate, laid over a scribbled-out symbol, tells its letter.
 class Diary : public NearTelevision {
 public:
     void onActivate() override;
@@ -32,7 +32,6 @@ public:
     ItemUse onItemUse(Element&, const Item& item) override;
 
 private:
-    void showLettersUnderPlate() const;
     void readSymbolAt(Point position) const;
     void restPlateAt(Point position) const;
 };
