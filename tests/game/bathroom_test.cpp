@@ -52,26 +52,20 @@ TEST_F(BathroomTest, TheCurtainClosesByHalvesOrWholeAndHidesTheKeys) {
     EXPECT_EQ(sceneName(), "bathroomNotes");
 }
 
-TEST_F(BathroomTest, WhereNoCurtainIsDrawnTheWallBehindAnswersInstead) {
+TEST_F(BathroomTest, TheRailDrawsTheWholeCurtainAndTheTapsAnswerForThemselves) {
     play("bathroom");
-    const Bounds basin = element("basin").getBounds();
-    const Bounds half = element("leftCurtain").getBounds();
     const Point taps = element("taps").getBounds().centre();
-    const Point besideTheShelf{(half.xMin + basin.xMax) / 2, basin.yMin + 30};
-    const Point wall{element("mirror").getBounds().centre().x, element("light").getBounds().yMax + 8};
-    const std::pair<Point, OptionalText> open[] = {
-        {taps, "Description_Bathroom_Taps"}, {besideTheShelf, "Description_Bathroom_Basin"}, {wall, {}}};
-    for (const auto& [at, remark] : open) {
-        dismissMessage();
-        pilot->tap(at);
-        EXPECT_EQ(curtain(), Names{"curtainRight"}) << at.x << "," << at.y;
-        EXPECT_EQ(message(), remark ? Language_GetString(*remark).value() : "");
-    }
-
-    tap("rail");
-    EXPECT_EQ(curtain(), Names{"curtainsClosed"});
     pilot->tap(taps);
-    EXPECT_EQ(curtain(), Names{"curtainRight"}) << "a drawn curtain is in front of the taps";
+    EXPECT_EQ(message(), Language_GetString("Description_Bathroom_Taps"));
+    EXPECT_EQ(curtain(), Names{"curtainRight"});
+
+    const Bounds hangs = element("curtains").getBounds();
+    const Point rail{hangs.centre().x, hangs.yMin + 4};
+    dismissMessage();
+    pilot->tap(rail);
+    EXPECT_EQ(curtain(), Names{"curtainsClosed"});
+    pilot->tap(rail);
+    EXPECT_EQ(curtain(), Names{"curtainRight"});
 }
 
 TEST_F(BathroomTest, OneKeyTooManyIsRefusedAndKeysStayDownBetweenVisits) {
@@ -102,23 +96,24 @@ TEST_F(BathroomTest, TheUnlitLampOfTheKeysAnswersATap) {
         EXPECT_FALSE(isDown(key));
 }
 
-TEST_F(BathroomTest, TheBulbsBlinkSlowlyForTenSecondsEachTimeTheTuneIsPlayed) {
+TEST_F(BathroomTest, TheBulbsBlinkForFiveSecondsEachTimeTheTuneIsPlayed) {
     play("bathroom");
     for (int round = 0; round < 2; ++round) {
         goTo("bathroomNotes");
         solutions::solveBathroomKeys(*this);
         waitUntil([&] { return !lights().empty(); }, 1000);
+        pilot->wait(100);
         EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
-        pilot->wait(600);
-        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "a photograph has time to catch them";
-        pilot->wait(200);
+        pilot->wait(250);
         EXPECT_THAT(lights(), ElementsAre("redLight"));
-        pilot->wait(8400);
-        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights")) << "the red bulb waits for the last blink";
+        pilot->wait(250);
+        EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
         EXPECT_TRUE(Game_GetFlag("bathroomNotes-lightEnabled"));
-        pilot->wait(700);
-        EXPECT_THAT(lights(), IsEmpty());
+        pilot->wait(4500);
+        EXPECT_THAT(lights(), ElementsAre("yellowLights")) << "the red bulb goes out on a last blink";
         EXPECT_FALSE(Game_GetFlag("bathroomNotes-lightEnabled"));
+        pilot->wait(500);
+        EXPECT_THAT(lights(), IsEmpty());
     }
 }
 
@@ -135,7 +130,7 @@ TEST_F(BathroomTest, TheBulbsFollowTheCurtainAndStandStillAfterALookAtTheWall) {
     tap("wall");
     settle();
     pressHudButton("back");
-    pilot->wait(11000);
+    pilot->wait(6000);
     EXPECT_THAT(lights(), ElementsAre("redLight", "yellowLights"));
 
     tap("light");

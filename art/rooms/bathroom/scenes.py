@@ -33,9 +33,8 @@ def wide(s, room):
             _lights(s, room, variant, 6)
     s.remarks("Bathroom", rota=room.rota, towels=room.towels, lavatory=room.lavatory, step=room.step, bath=room.bath)
     s.touch("wall", room.word, pad=4, scene="bathroomWall")
-    # Where a drawn curtain hangs; the script takes it away while none does.
+    # Where a drawn curtain hangs, and its rail: a press there draws or opens the whole curtain.
     s.touch("curtains", [room.rail, *room.closed])
-    s.touch("rail", room.rail, pad=4)
     s.remarks("Bathroom", mirror=room.mirror)
     s.touch("leftCurtain", room.open[0], pad=6)
     s.touch("rightCurtain", room.open[1], pad=6)

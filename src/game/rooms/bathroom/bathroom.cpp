@@ -6,15 +6,13 @@ namespace game {
 namespace {
 
 constexpr const char* notes = "bathroomNotes";
-// Long enough for a photograph to catch the bulbs lit, and for a player to count them more than once.
-constexpr double blinkOn = 750;
-constexpr double blinkCycle = 1000;
-constexpr int blinks = 10;
+constexpr double blinkPhase = 250;
+constexpr double clueTime = 5000;
 
 } // namespace
 
 void Bathroom::onElementPress(Element& pressed) {
-    if (pressed.is("curtains") || pressed.is("rail") || (pressed.is("light") && flag("curtainsClosed")))
+    if (pressed.is("curtains") || (pressed.is("light") && flag("curtainsClosed")))
         toggleCurtains();
     else if (pressed.is("leftCurtain") || pressed.is("rightCurtain"))
         toggleHalf(pressed.getName() + "Closed");
@@ -65,10 +63,8 @@ void Bathroom::updateCurtainVisual() const {
     show("leftCurtainClosed", open && left);
     show("rightCurtainClosed", open && right);
     show("curtainRight", open && !right);
-    show("mirror", open);
-    // Touches go through to the wall and the taps wherever no curtain is drawn.
-    show("curtains", !open || left || right);
-    show("taps", open && !left);
+    show("leftCurtain");
+    show("rightCurtain");
 }
 
 void Bathroom::updateLightVisual() {
@@ -103,22 +99,22 @@ void Bathroom::showStandingLights(const std::string& variant) const {
 void Bathroom::runClue() {
     setFlag("lightEnabled", true, notes);
     show("redLight" + curtainVariant());
-    blink(blinks);
+    // On and off a quarter of a second each; the stop falls on a last lighting, which stays half a second.
+    for (double start = 0; start < clueTime; start += 2 * blinkPhase) {
+        after(start, [this] { lightYellowBulbs(); });
+        after(start + blinkPhase, [this] { hideLights("yellowLights"); });
+    }
+    after(clueTime, [this] {
+        setFlag("lightEnabled", false, notes);
+        hideLights("redLight");
+        lightYellowBulbs();
+    });
+    after(clueTime + 2 * blinkPhase, [this] { hideLights("yellowLights"); });
 }
 
-void Bathroom::blink(int remaining) {
+void Bathroom::lightYellowBulbs() {
     show("yellowLights" + curtainVariant());
     Audio_PlaySound("lightBeep");
-    after(blinkOn, [this, remaining] {
-        hideLights("yellowLights");
-        // The red bulb stays with the last of them, so that whatever is seen lit can be read from it.
-        if (remaining == 1) {
-            setFlag("lightEnabled", false, notes);
-            hideLights("redLight");
-        }
-    });
-    if (remaining > 1)
-        after(blinkCycle, [this, remaining] { blink(remaining - 1); });
 }
 
 void BathroomNotes::onActivate() {

@@ -22,9 +22,9 @@ private:
     std::string curtainVariant() const;
     void hideLights(const std::string& colour) const;
     void showStandingLights(const std::string& variant) const;
+    /// The red bulb for five seconds, and the yellow ones blinking.
     void runClue();
-    /// One lighting of the yellow bulbs, of the number still to come; the red one goes out with the last.
-    void blink(int remaining);
+    void lightYellowBulbs();
 };
 
 /// Piano keys that stay down until they are pressed again. The right ones together switch on the bulbs.
