@@ -1,4 +1,6 @@
 """The door's sign and window, and the faces of the radiation box's panels and of the gauge."""
+from PIL import ImageFilter
+
 import answers
 from clues.motifs import draw_motif
 from clues.pen import BLUE, BLUEPRINT, CREAM, INK, MUSTARD, PENHALE, RUST, SIGN, SLAB, TEAL, WHITE, polar
@@ -42,6 +44,11 @@ def window_writing(colour=WHITE):
         pen.text(highest, 472, 468, 42, PENHALE)
         pen.arrow([(mark, 340), (mark, 402)], 8)
     return sheet.image()
+
+
+def window_writing_far(colour=WHITE):
+    """The same paint seen from the stairs or the door's step: a glow, too fine to read from there."""
+    return window_writing(colour).filter(ImageFilter.GaussianBlur(30))
 
 
 def _draw_scale(pen, rotations, step, radius, size):

@@ -11,8 +11,9 @@ _REMARKS = {
     "Case": ("Packed for a fortnight.", "Gepackt für vierzehn Tage."),
     "Dark": ("It is too dark in this corner to make anything out. There is a socket, though.",
              "In dieser Ecke ist es zu dunkel, um etwas zu erkennen. Immerhin gibt es eine Steckdose."),
-    "Ladder": ("A good ladder, held on by big hexagonal bolts. Fingers won't do it.",
-               "Eine gute Leiter, mit großen Sechskantschrauben befestigt. Mit den Fingern wird das nichts."),
+    "Ladder": ("The ladder to the top bunk bolts on here, with big hexagonal bolts. Fingers won't do it.",
+               "Hier wird die Leiter zum oberen Bett angeschraubt, mit großen Sechskantschrauben. "
+               "Mit den Fingern wird das nichts."),
     "Pillow": ("Not while I am on duty.", "Nicht im Dienst."),
     "Hole": ("Half a target and half a word. The other halves must be on some other wall.",
              "Eine halbe Zielscheibe und ein halbes Wort. Der Rest steht wohl an einer anderen Wand."),

@@ -41,8 +41,10 @@ protected:
 TEST_F(BedroomTest, TheBrickOnlyComesOutByTheNightLight) {
     enter("bedroomBed", {"nightLight"});
     tap("looseBrick");
-    EXPECT_TRUE(says("Description_Bedroom_Dark"));
+    EXPECT_EQ(message(), "") << "in the dark a press on the brick does nothing";
     EXPECT_FALSE(Scene_GetFlag("brickRemoved"));
+    tap("background");
+    EXPECT_TRUE(says("Description_Bedroom_Dark"));
     tap("plug");
     EXPECT_TRUE(says("Description_PlugSocket"));
 
@@ -89,6 +91,8 @@ TEST_P(LadderTest, TheWrenchTakesItFromBothViews) {
     EXPECT_FALSE(isSeen("ladder"));
     walk("ladderLight", "bedroomBed");
     EXPECT_FALSE(isSeen("ladder"));
+    tap("ladder");
+    EXPECT_TRUE(says("Description_Bedroom_Ladder")) << "where it stood keeps its remark";
 }
 
 INSTANTIATE_TEST_SUITE_P(Bedroom, LadderTest, ::testing::Values("bedroom", "bedroomBed"));
@@ -220,8 +224,12 @@ TEST_F(BedroomTest, TheRingsOpenTheBoxOnlyOnTheWholeWord) {
 
 TEST_F(BedroomTest, ARingStepsWhenTappedAndSkipsItsOwnNumberWhenDragged) {
     const std::string ring = "bedroomTopBunkLetterPuzzle-ring";
+    // Found or not, the word leaves the rings free to turn.
     enter("bedroomTopBunkLetterPuzzle", {},
-          {{ring + "1RotationIndex", 10}, {ring + "2RotationIndex", 11}, {ring + "3RotationIndex", "K"}});
+          {{ring + "1RotationIndex", 10},
+           {ring + "2RotationIndex", 11},
+           {ring + "3RotationIndex", "K"},
+           {"bedroomTopBunkLetterPuzzle-boxUnlocked", true}});
     pilot->wait(100);
     for (const int damaged : {2, 3})
         EXPECT_THAT(letterOf(damaged).valueOr(0), ::testing::AllOf(::testing::Ge(1), ::testing::Le(10)));
@@ -300,12 +308,15 @@ TEST_F(BedroomTest, TheGridSquareIsOnlyBroadcastToWhoeverHasSeenTheWindow) {
     EXPECT_THAT(message(), HasSubstr("D3"));
 }
 
-TEST_F(BedroomTest, AWindowWipedInTheDoorsViewIsSeenWithoutACloserLook) {
+TEST_F(BedroomTest, AWindowWipedInTheDoorsViewIsNotACloserLook) {
     enter("stairsDoor", {"wetSponge"}, {{"mainRoom-outsideHeard", true}});
     useItem("wetSponge", "window");
     goTo("bedroomRadio");
     solutions::tuneRadio(*this, true, 0.37);
-    EXPECT_THAT(message(), HasSubstr("D3")) << "the frequency can be read off the door itself";
+    EXPECT_TRUE(says("Description_Bedroom_Radio_Scanning")) << "the writing is read in the window's close-up";
+    goTo("stairsDoorWindow");
+    findRadio()->tune();
+    EXPECT_EQ(Scene_GetFlag("coordinatesVolume", "bedroomRadio"), 0) << "until the panel is opened again";
 }
 
 } // namespace

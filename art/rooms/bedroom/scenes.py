@@ -77,7 +77,7 @@ def bed(s, room):
     bunk.brick.move(y=-0.045).turn(z=7)
     s.picture("backLight", touch=True)
     s.remarks("Bedroom", pillow=bunk.pillow)
-    s.touch("looseBrick", bunk.brick, pad=6, description="Description_Bedroom_Dark")
+    s.touch("looseBrick", bunk.brick, pad=6)
     _pull_brick(bunk)
     s.picture("brickLight", margin=24)
     s.state("ladderLight", **ladder)

@@ -91,7 +91,9 @@ def _porthole(door):
             cylinder(at, 0.017, 0.022, m.brass(), FACING, sides=6)
         with group((0, -0.11, 0)) as door.pane:
             sheet(ORIGIN, 0.505, _shimmer(), glow=0.55)
-            sheet((0, -0.002, 0), 0.44, clue(stairs.window_writing), glow=0.8)
+            door.writing = sheet((0, -0.002, 0), 0.44, clue(stairs.window_writing), glow=0.8)
+            door.far_writing = sheet((0, -0.002, 0), 0.44, clue(stairs.window_writing_far), glow=0.8)
+            door.far_writing.hide()
             door.grease = sheet((0, -0.005, 0), 0.505, _grease(), glow=0.35)
 
 

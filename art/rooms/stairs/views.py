@@ -30,11 +30,18 @@ def bottom(s, room):
     s.raise_to_top("stairsMidArrow")
 
 
+def _from_afar(door):
+    """The window's writing is read only from close by."""
+    door.writing.hide()
+    door.far_writing.show()
+
+
 @scene("stairsMid", "game/stairs/mid", head_model, german=True)
 def mid(s, room):
     door = room.door
     s.camera((0, -3.9, 1.7), (0, 3.5, 2.1), 30)
     s.look(exposure=3.0, ambient=0.8)
+    _from_afar(door)
     s.background()
     s.state("windowClean", hide=door.grease, margin=8)
     for number, lock in enumerate(door.locks, 1):
@@ -65,6 +72,7 @@ def door(s, room):
     room.flight.hide()
     s.camera(door.point(0, -4.3, 0.15), door.point(0, 0, -0.07), 29.3)
     s.look(brightness=0.9, effort=1.75)
+    _from_afar(door)
     s.background()
     s.state("windowClear", hide=door.grease)
     for number, lock in enumerate(door.locks, 1):

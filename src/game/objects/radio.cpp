@@ -36,7 +36,7 @@ double distanceFactor(const std::string& alias) {
         {0.05,
          {"saveSelection", "languageSelection", "mainMenu", "otherGames", "options", "text", "audio", "camera",
           "credits", "newsletter", "signup"}},
-        {0, {"environment", "splashScreen", "warningScreen", "tapToContinue", "hud", "saveImportPopup", "cutscene"}},
+        {0, {"environment", "splashScreen", "warningScreen", "tapToContinue", "hud", "saveImportPopup"}},
     };
     for (const auto& [factor, scenes] : factors) {
         if (Utils::tableContains(scenes, alias))
@@ -47,7 +47,8 @@ double distanceFactor(const std::string& alias) {
 
 /// From 0 to 1. The transmitter that reads out the grid square cannot be found by luck.
 double reception(const Station& station, double frequency) {
-    const bool knowsFrequency = Scene_GetFlag("radioTunedAfterSeeingClue", panel) && isFrequencyKnown();
+    const bool knowsFrequency =
+        Scene_GetFlag("radioTunedAfterSeeingClue", panel) && Game_HasSceneBeenVisited("stairsDoorWindow");
     if (station.playlist == "coordinates" && !knowsFrequency)
         return 0;
     return std::max(0.0, Utils::round(1 - std::abs(station.position - frequency) / reach, 2));
@@ -198,10 +199,6 @@ void Radio::onUpdate() {
         masterVolume_ = volume;
         tune();
     }
-}
-
-bool isFrequencyKnown() {
-    return Game_HasSceneBeenVisited("stairsDoorWindow") || Scene_GetFlag("windowCleaned", "stairsDoor");
 }
 
 Radio* findRadio() {

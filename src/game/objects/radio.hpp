@@ -66,7 +66,4 @@ private:
 /// Null when the branch has no radio.
 Radio* findRadio();
 
-/// Whether the player can have read the transmitter's frequency: the door's own view shows it once its window is clean.
-bool isFrequencyKnown();
-
 } // namespace game

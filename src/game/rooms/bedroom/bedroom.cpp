@@ -30,7 +30,7 @@ void BunkView::redraw() const {
 
 ItemUse BunkView::onItemUse(Element& target, const Item& item) {
     if (item.id != "wrench" || !isLadder(target))
-        return ItemUse::refused();
+        return {};
     makeItem(item.id, "ladder", "Item_Ladder_OnPickup", 2500);
     setFlag("ladderRemoved", true, "bedroom");
     setFlag("ladderReplaced", false, "bedroom");
@@ -81,13 +81,9 @@ void Bed::onElementPress(Element& pressed) {
         pressBrick();
     else if (pressed.is("plug"))
         pressPlug();
-    else if (isLadder(pressed) && !isLadderPresent())
-        endPress();
 }
 
-void Bed::pressBrick() {
-    // The layout's remark is for a player who gropes in the dark.
-    endPress();
+void Bed::pressBrick() const {
     if (isBrickOut()) {
         Game_ChangeScene("bedroomBedHole");
         return;
@@ -130,7 +126,7 @@ void BedBook::onElementPress(Element&) {
 
 ItemUse BedBook::onItemUse(Element&, const Item& item) {
     if (item.id != "poem")
-        return ItemUse::refused();
+        return {};
     setFlag("bookComplete");
     show("complete");
     Inventory_RemoveItem(item.id);

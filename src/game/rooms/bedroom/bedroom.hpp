@@ -36,7 +36,7 @@ public:
 
 private:
     void redraw() const override;
-    void pressBrick();
+    void pressBrick() const;
     void pressPlug() const;
 };
 

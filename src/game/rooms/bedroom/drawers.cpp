@@ -76,7 +76,7 @@ void Drawers::onElementPress(Element& pressed) {
 
 ItemUse Drawers::onItemUse(Element& target, const Item& item) {
     if (item.id != "screwdriver" || !target.is("vent"))
-        return ItemUse::refused();
+        return {};
     unscrewVent();
     showVent();
     return true;
@@ -98,7 +98,7 @@ void Vent::onElementPress(Element& pressed) {
 
 ItemUse Vent::onItemUse(Element&, const Item& item) {
     if (item.id != "screwdriver")
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("removeVent");
     unscrewVent();
     hide("vent");
@@ -107,12 +107,11 @@ ItemUse Vent::onItemUse(Element&, const Item& item) {
 
 void RadioPanel::onActivate() {
     setFlag("radioSliderPlaced", true, "bedroom");
-    if (isFrequencyKnown())
+    if (Game_HasSceneBeenVisited("stairsDoorWindow"))
         setFlag("radioTunedAfterSeeingClue");
     Element& slider = element("slider");
-    sliderY_ = slider.getPosition().y;
-    if (const Radio* radio = findRadio())
-        slider.setPosition({radio->getSliderPosition(), sliderY_});
+    if (const Radio* radio = findRadio(); radio && flag("sliderPosition"))
+        slider.setPosition({radio->getSliderPosition(), slider.getPosition().y});
     updateRadioVisual();
 }
 
@@ -146,6 +145,8 @@ void RadioPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
     Radio* radio = findRadio();
     if (!radio || !touched.is("slider"))
         return;
+    if (touch.phase == TouchPhase::Began)
+        sliderY_ = touched.getPosition().y;
     Utils::dragObject(touched.getVisual(), touch);
     const double x = std::clamp(touched.getPosition().x, radio->getRange().min, radio->getRange().max);
     touched.setPosition({x, sliderY_});
@@ -155,7 +156,7 @@ void RadioPanel::onElementTouch(Element& touched, const TouchEvent& touch) {
 
 ItemUse RadioPanel::onItemUse(Element&, const Item& item) {
     if (item.id != "radioSlider")
-        return ItemUse::refused();
+        return {};
     setFlag("radioSliderPlaced", true, "bedroom");
     Inventory_RemoveItem(item.id);
     updateRadioVisual();

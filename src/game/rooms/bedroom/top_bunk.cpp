@@ -49,7 +49,7 @@ void LetterRings::onActivate() {
 }
 
 bool LetterRings::takesInput(const Element& element) const {
-    return ready_ && element.is("ring") && !flag("boxUnlocked");
+    return ready_ && element.is("ring");
 }
 
 void LetterRings::onElementTouch(Element& touched, const TouchEvent& touch) {
