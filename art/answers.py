@@ -204,7 +204,7 @@ SCENE_DATA = {
     "corridor2HatchDoorPadlock": {"requiredSequence": PADLOCK, "slideTime": 250},
     "corridor2MidPipeRoomAbacus": {"initialValues": ABACUS},
     "corridor2LeftGlobeLock": {"letters": GLOBE_LETTERS, "requiredSequence": _places(GLOBE_WORD, GLOBE_LETTERS)},
-    "corridor2LeftShip": {"lightSequence": KEYPAD, "lightTime": 1000, "gapTime": 400, "pauseTime": 2500, "runs": 3},
+    "corridor2LeftShip": {"lightSequence": KEYPAD, "lightTime": 1000},
     "corridor2RightShapePuzzle": {
         "slotValues": SHAPE_SLOT_VALUES,
         "initialPositions": SHAPE_START,

@@ -78,48 +78,28 @@ TEST_F(LeftWingTest, WheelsWrapIgnoreBadSavesAndRefuseAWrongWord) {
     EXPECT_EQ(sceneName(), "corridor2LeftGlobeLock");
 }
 
-TEST_F(LeftWingTest, ThePilotFlashesTheCodeRunAfterRunWithTheLightsApart) {
-    play("corridor2LeftShip", {}, {"alien"});
+TEST_F(LeftWingTest, ThePilotFlashesTheCodeOnceAPressEachLightAlone) {
+    play("corridor2LeftShip", {{"corridor2RightRoom-keypadUnlocked", true}}, {"alien"});
     const auto code = Scene_GetData("lightSequence").list<int>();
     const double burn = Scene_GetData("lightTime").valueOr(0.0);
-    const double gap = Scene_GetData("gapTime").valueOr(0.0);
-    const int runs = Scene_GetData("runs").valueOr(1);
-    ASSERT_GT(gap, 0);
-    ASSERT_GT(runs, 1);
     tap("back");
     EXPECT_EQ(lit(), 0);
+    EXPECT_EQ(message(), Language_GetString("Description_AlienCraft"));
     EXPECT_EQ(seatAlien(*this), code);
 
-    waitUntil([&] { return lit() > 0; });
-    EXPECT_TRUE(isShown("light", code.at(0))) << "the next run starts from the first light";
-    pilot->wait(burn + gap / 2);
-    EXPECT_EQ(lit(), 0) << "the lights are dark between two";
-    tap("back");
-    EXPECT_EQ(lit(), 0) << "a press does not restart a running sequence";
-    pilot->wait(gap);
-    EXPECT_TRUE(isShown("light", code.at(1)));
-
-    for (int run = 2; run <= runs; ++run) {
-        waitUntil([&] { return isShown("light", code.back()); });
-        waitUntil([&] { return lit() == 0; });
-    }
-    pilot->wait(5000);
-    EXPECT_EQ(lit(), 0) << "the show ends after its runs";
+    pilot->wait(1000);
+    EXPECT_EQ(lit(), 0) << "one run a press";
     tap("back");
     EXPECT_TRUE(isShown("light", code.at(0)));
+    pilot->wait(burn / 2);
+    tap("light", code.at(0));
+    pilot->wait(burn * 3 / 4);
+    EXPECT_TRUE(isShown("light", code.at(1))) << "a press does not restart a running sequence";
+    EXPECT_EQ(lit(), 1);
+    pilot->wait(burn * static_cast<double>(code.size()));
+    EXPECT_EQ(lit(), 0);
     goTo("corridor2Left");
     EXPECT_TRUE(isShown("alien"));
-}
-
-TEST_F(LeftWingTest, OnceItsCodeHasOpenedTheWorkshopTheWholePadGlowsBetweenShows) {
-    play("corridor2LeftShip", {{"corridor2LeftShip-alienPlaced", true}, {"corridor2RightRoom-keypadUnlocked", true}});
-    EXPECT_EQ(lit(), 9);
-    tap("back");
-    EXPECT_EQ(lit(), 1) << "a press still plays the code";
-    waitUntil([&] { return lit() == 9; });
-    goTo("corridor2Left");
-    goTo("corridor2LeftShip");
-    EXPECT_EQ(lit(), 9);
 }
 
 TEST_F(LeftWingTest, ThePhoneBoxShowsFromThePantryAndThroughTheOpenDoor) {
@@ -136,19 +116,17 @@ TEST_F(LeftWingTest, ThePhoneBoxShowsFromThePantryAndThroughTheOpenDoor) {
     EXPECT_TRUE(isShown("phone"));
 }
 
-TEST_F(LeftWingTest, FromThePantryDoorThePhoneBoxGoesOnTheWindowsLedge) {
+TEST_F(LeftWingTest, ThePhoneBoxGoesInFromTheWindowsCloseUpOnly) {
     play("corridor2Pantry", {}, {"phoneBox"});
     // The first arrival has its conversation, which keeps the HUD away.
     waitUntil([&] { return isShown("hud/inventory"); }, 30'000);
-    useItem("phoneBox", "sacks");
+    useItem("phoneBox", "window");
     EXPECT_TRUE(Inventory_HasItem("phoneBox"));
+    EXPECT_EQ(message(), Language_GetString("Description_Generic_ItemDoesntWork"));
     dismissMessage();
-    const Bounds window = element("window").getBounds();
-    useItem("phoneBox", Point{window.centre().x - window.width() / 3, window.yMax - 6});
+    enter("window");
+    placePhoneBox(*this);
     EXPECT_FALSE(Inventory_HasItem("phoneBox"));
-    EXPECT_TRUE(isShown("phone"));
-    tap("window");
-    settle();
     EXPECT_TRUE(isShown("phone"));
 }
 

@@ -26,22 +26,17 @@ void solveGlobeLock(GameSession& player) {
 
 std::vector<int> seatAlien(GameSession& player) {
     player.useItem("alien", "back");
-    // One run: each light that comes on, until the dark lasts longer than it does between two lights.
-    const double gap = Scene_GetData("gapTime").valueOr(0.0);
+    // Each light that comes on, until all are dark again. The code has no light twice running.
     std::vector<int> seen;
-    int wasLit = 0;
-    double dark = 0;
     player.waitUntil([&] {
         int lit = 0;
         for (int light = 1; light <= 9; ++light) {
             if (player.isShown("light", light))
                 lit = light;
         }
-        if (lit && !wasLit)
+        if (lit && (seen.empty() || seen.back() != lit))
             seen.push_back(lit);
-        wasLit = lit;
-        dark = lit ? 0 : dark + platform::frameTime;
-        return !seen.empty() && dark > gap + 100;
+        return !seen.empty() && !lit;
     });
     return seen;
 }

@@ -10,7 +10,7 @@ using adventure::test::GameSession;
 void unlockPantry(GameSession& player);
 /// From any letters; ends in the left wing with the globe open.
 void solveGlobeLock(GameSession& player);
-/// At the saucer, holding the alien: watches one run of the lights and gives their numbers in the order they burned.
+/// At the saucer, holding the alien: watches the lights and gives their numbers in the order they burned.
 std::vector<int> seatAlien(GameSession& player);
 /// At the pantry window, holding the phone box.
 void placePhoneBox(GameSession& player);

@@ -15,8 +15,7 @@ void GlobeLock::onActivate() {
 }
 
 void GlobeLock::onElementPress(Element& pressed) {
-    // The wheels also rest between the solution and the change of scene.
-    if (flag("globeOpen", "corridor2LeftGlobe") || flag("globeJustOpened", "corridor2LeftGlobe"))
+    if (flag("globeOpen", "corridor2LeftGlobe"))
         return;
     for (const char* wheel : wheels) {
         if (!pressed.is(wheel))

@@ -26,7 +26,7 @@ void LeftWing::onElementPress(Element& pressed) {
 
 ItemUse LeftWing::onItemUse(Element& target, const Item& item) {
     if (item.id != "key" || !target.is("door"))
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("genericDoorUnlock");
     Inventory_RemoveItem(item.id);
     setFlag("doorUnlocked", true);
@@ -60,7 +60,7 @@ void LeftWing::revealGlobe() const {
 }
 
 void Saucer::onActivate() {
-    showAtRest();
+    hide("light");
     showIf("alien", flag("alienPlaced"));
 }
 
@@ -75,7 +75,7 @@ void Saucer::onElementPress(Element& pressed) {
 
 ItemUse Saucer::onItemUse(Element&, const Item& item) {
     if (item.id != "alien")
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("phonePlace");
     setFlag("alienPlaced", true);
     show("alien", true);
@@ -91,43 +91,21 @@ void Saucer::animateLights() {
 
 void Saucer::showStep(std::size_t step) {
     const auto sequence = Scene_GetData("lightSequence").list<int>();
-    const std::size_t steps = sequence.size() * std::max(1, Scene_GetData("runs").valueOr(1));
-    show("light", false);
-    isPlaying_ = step < steps;
+    hide("light");
+    isPlaying_ = step < sequence.size();
     if (isPlaying_) {
-        const double burn = Scene_GetData("lightTime").valueOr(0.0);
-        nth(elements("light"), sequence[step % sequence.size()]).show();
+        nth(elements("light"), sequence[step]).show();
         Audio_PlaySound("lightBeep");
-        // Dark after every light, so that one that comes twice running is seen twice, and longer between the runs,
-        // so that the first is known.
-        const bool endsRun = (step + 1) % sequence.size() == 0 && step + 1 < steps;
-        const double dark = Scene_GetData(endsRun ? "pauseTime" : "gapTime").valueOr(0.0);
-        after(burn, [this] { show("light", false); });
-        after(burn + dark, [this, step] { showStep(step + 1); });
-    } else {
-        showAtRest();
+        after(Scene_GetData("lightTime").valueOr(0.0), [this, step] { showStep(step + 1); });
     }
     element("alien").toFront();
-}
-
-// Once its code has opened the workshop, the whole pad glows between shows.
-void Saucer::showAtRest() const {
-    showIf("light", flag("keypadUnlocked", "corridor2RightRoom"));
 }
 
 void Pantry::onActivate() {
     showIf("phone", flag("phoneboxPlaced", "corridor2PantryWindow"));
 }
 
-// From the pantry's door the player aims at the window's ledge as a whole.
-ItemUse Pantry::onItemUse(Element& target, const Item& item) {
-    if (item.id != "phoneBox" || !target.is("window"))
-        return ItemUse::refused();
-    placePhoneBox();
-    return true;
-}
-
-void Pantry::placePhoneBox() const {
+void PantryWindow::placePhoneBox() const {
     Audio_PlaySound("phonePlace");
     Inventory_RemoveItem("phoneBox");
     setFlag("phoneboxPlaced", true, "corridor2PantryWindow");
@@ -143,7 +121,7 @@ void PantryWindow::onElementPress(Element& pressed) {
 
 ItemUse PantryWindow::onItemUse(Element&, const Item& item) {
     if (item.id != "phoneBox")
-        return ItemUse::refused();
+        return {};
     placePhoneBox();
     return true;
 }

@@ -16,7 +16,7 @@ private:
     void revealGlobe() const;
 };
 
-/// The toy flying saucer. With its pilot aboard, it flashes the keypad's code a few times over.
+/// The toy flying saucer. With its pilot aboard, it flashes the keypad's code, one light at a time.
 class Saucer : public Room {
 public:
     void onActivate() override;
@@ -26,24 +26,23 @@ public:
 private:
     void animateLights();
     void showStep(std::size_t step);
-    void showAtRest() const;
 
     bool isPlaying_ = false;
 };
 
+/// The pantry, and the phone box in its window once it is put there.
 class Pantry : public Room {
 public:
     void onActivate() override;
-    ItemUse onItemUse(Element& target, const Item& item) override;
-
-protected:
-    void placePhoneBox() const;
 };
 
 class PantryWindow : public Pantry {
 public:
     void onElementPress(Element& pressed) override;
     ItemUse onItemUse(Element& target, const Item& item) override;
+
+private:
+    void placePhoneBox() const;
 };
 
 } // namespace game
