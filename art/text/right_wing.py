@@ -63,8 +63,6 @@ TEXTS = {
     "Description_WarRoom_Face": (
         "Stopped, and no glass. Both hands can be pushed round.",
         "Stehen geblieben, und ohne Glas. Beide Zeiger lassen sich drehen."),
-    "Description_WarRoom_ClocksSet": (
-        "Right twice a day. I shall leave it at that.", "Zweimal am Tag geht sie richtig. Dabei belasse ich es."),
     "Description_WarRoom_Shutter": (
         "No handle. Its wires run up to the four clocks.", "Kein Griff. Die Leitungen führen zu den vier Uhren."),
     "Description_WarRoom_Label": (

@@ -80,39 +80,36 @@ TEST_F(RightWingTest, ShapesStopAtWhateverIsInTheirWay) {
     }
 }
 
-TEST_F(RightWingTest, AShapeDraggedOntoASlotRunsThereAlongTheTrack) {
-    play("corridor2RightShapePuzzle");
+TEST_F(RightWingTest, AShapeDoesNotFollowAFingerAndWhileOneRunsNoOtherMoveStarts) {
+    play("corridor2RightShapePuzzle",
+         {{"corridor2RightShapePuzzle-piececircleSlot", 15}, {"corridor2RightShapePuzzle-piecediamondSlot", "left"}});
+    const Value start = Scene_GetData("initialPositions");
+    EXPECT_EQ(slotOf("circle"), start["circle"]) << "a bad stored slot counts as none";
+    EXPECT_EQ(slotOf("diamond"), start["diamond"]);
     ASSERT_EQ(slotOf("circle"), 8);
-    const Point socket = pointOn(element("slot", 10));
-    pilot->down(pointOn(piece("circle")));
-    pilot->move(socket + Point{0, -20});
-    pilot->move(socket);
-    EXPECT_NEAR(distance(piece("circle").getPosition(), socket), 0, 0.01) << "it follows the finger";
-    EXPECT_EQ(piece("circle").getVisual()->xScale, 1.2);
-    pilot->up(socket);
-    pilot->wait(9 * Scene_GetData("movementTime").valueOr(0.0) + 200);
+
+    pilot->drag(pointOn(piece("circle")), pointOn(element("slot", 10)));
+    EXPECT_EQ(piece("circle").getPosition(), element("slot", 8).getPosition());
+    EXPECT_EQ(piece("circle").getVisual()->xScale, 1.2) << "the drag was a press";
+    const double step = Scene_GetData("movementTime").valueOr(0.0);
+    tap("slot", 10);
+    pilot->wait(step / 2);
+    tap(piece("diamond"));
+    tap("slot", 12);
+    pilot->wait(9 * step);
     EXPECT_EQ(slotOf("circle"), 10);
     EXPECT_EQ(piece("circle").getPosition(), element("slot", 10).getPosition());
-    EXPECT_EQ(piece("circle").getVisual()->xScale, 1);
-
-    // Let go off the slots, it goes back and is not chosen.
-    drag(piece("diamond"), pointOn(element("background")) + Point{0, -150});
-    pilot->wait(500);
+    EXPECT_EQ(piece("diamond").getVisual()->xScale, 1);
     EXPECT_EQ(slotOf("diamond"), 9);
     EXPECT_EQ(piece("diamond").getPosition(), element("slot", 9).getPosition());
-    EXPECT_EQ(piece("diamond").getVisual()->xScale, 1);
-    tap("slot", 12);
-    pilot->wait(500);
-    EXPECT_EQ(slotOf("diamond"), 9);
 }
 
-TEST_F(RightWingTest, AShapeWithABadStoredSlotTakesAFreeSocket) {
-    play("corridor2RightShapePuzzle", {{"corridor2RightShapePuzzle-piececircleSlot", 15},
-                                       {"corridor2RightShapePuzzle-piecediamondSlot", 8},
-                                       {"corridor2RightShapePuzzle-piecesquareSlot", "left"}});
-    EXPECT_EQ(slotOf("circle"), 9);
+TEST_F(RightWingTest, AShapeWithoutAStoredSlotStartsOnItsOwnEvenWhereAnotherStands) {
+    play("corridor2RightShapePuzzle", {{"corridor2RightShapePuzzle-piecediamondSlot", 8}});
+    ASSERT_EQ(Scene_GetData("initialPositions")["circle"], 8);
+    EXPECT_EQ(slotOf("circle"), 8);
     EXPECT_EQ(slotOf("diamond"), 8);
-    EXPECT_EQ(slotOf("square"), 11);
+    EXPECT_EQ(piece("circle").getPosition(), piece("diamond").getPosition());
 }
 
 TEST_F(RightWingTest, ThePapersOnTheBenchAnswerATap) {
@@ -181,7 +178,8 @@ TEST_F(RightWingTest, HandsWithoutAPositionGetOneThatEverySceneShares) {
 
 TEST_F(RightWingTest, AHandSnapsToTheHourNearestByPlainDifference) {
     playLastClock();
-    for (const auto& [bearing, hour] : {std::pair{20, 1}, {8, 1}, {44, 1}, {200, 7}, {340, 11}}) {
+    // The hours lie at 30 to 360 degrees, so just right of twelve is nearer one.
+    for (const auto& [bearing, hour] : {std::pair{20, 1}, {8, 1}, {44, 1}, {46, 2}, {200, 7}, {340, 11}, {344, 11}}) {
         dragClockHand(*this, "bigHand", bearing);
         EXPECT_EQ(hand("4Big"), hour) << bearing;
         EXPECT_EQ(hand("4Small"), 5);

@@ -4,7 +4,7 @@ namespace game {
 
 ItemUse fitToTank(const Item& item, const std::string& closeUp) {
     if (item.id != "pressureGauge")
-        return ItemUse::refused();
+        return {};
     Game_ChangeScene(closeUp);
     Audio_PlaySound("phonePlace");
     Audio_PlaySound("tankHiss");
@@ -23,7 +23,7 @@ void RightWing::onElementPress(Element& pressed) {
 }
 
 ItemUse RightWing::onItemUse(Element& target, const Item& item) {
-    return target.is("tank") ? fitToTank(item) : ItemUse::refused();
+    return target.is("tank") ? fitToTank(item) : ItemUse{};
 }
 
 ItemUse OxygenTank::onItemUse(Element&, const Item& item) {

@@ -7,8 +7,6 @@ namespace {
 
 constexpr int trackLength = 7;
 constexpr double selectedScale = 1.2;
-/// How far a finger goes before a touch on a piece is a drag rather than a press.
-constexpr double dragThreshold = 8;
 
 /// Two of the sums on the war room's chalk board.
 struct Equations {
@@ -45,8 +43,7 @@ void ShapePuzzle::onActivate() {
 }
 
 void ShapePuzzle::onElementPress(Element& pressed) {
-    // A second finger waits until the dragged piece is let go.
-    if (flag("puzzleComplete") || isMoving_ || dragged_)
+    if (flag("puzzleComplete"))
         return;
     if (pressed.is("piece"))
         selectPiece(pressed);
@@ -54,55 +51,16 @@ void ShapePuzzle::onElementPress(Element& pressed) {
         pressSlot(pressed.field("index").valueOr(1));
 }
 
-void ShapePuzzle::onElementTouch(Element& touched, const TouchEvent& touch) {
-    if (!touched.is("piece") || flag("puzzleComplete") || isMoving_)
-        return;
-    switch (grip(touched, touch)) {
-    case Grip::Taken: dragged_ = nullptr; break;
-    case Grip::Moved:
-        if (!dragged_ && distance(touch.position(), touch.start()) <= dragThreshold)
-            break;
-        if (!dragged_ && selected_ != &touched)
-            selectPiece(touched);
-        dragged_ = &touched;
-        touched.toFront();
-        touched.setPosition(touched.getVisual()->parent()->contentToLocal(touch.position()));
-        break;
-    case Grip::Released:
-        if (std::exchange(dragged_, nullptr))
-            drop(touched, touch.position());
-        else
-            selectPiece(touched);
-        break;
-    case Grip::None: break;
-    }
-}
-
-void ShapePuzzle::drop(Element& piece, Point finger) {
-    const int from = slotOf(shapeOf(piece)).value_or(1);
-    const ElementList slots = elements("slot");
-    piece.setPosition(nth(slots, from).getPosition());
-    const auto onto =
-        std::ranges::find_if(slots, [&](const Element* slot) { return slot->getBounds().contains(finger); });
-    const int slot = onto == slots.end() ? from : (*onto)->field("index").valueOr(from);
-    // Let go where it came from, or off the slots, it is put back.
-    if (slot == from)
-        deselect();
-    else
-        pressSlot(slot);
-}
-
 void ShapePuzzle::snapPiece(Element& piece) {
     const std::string shape = shapeOf(piece);
-    int slot = slotOf(shape).value_or(data("initialPositions")[shape].valueOr(1));
-    // A piece that has lost its place may find another standing where it started.
-    while (!slotOf(shape) && !isFree(slot))
-        slot = trackLength + slot % trackLength + 1;
+    const int slot = slotOf(shape).value_or(data("initialPositions")[shape].valueOr(1));
     setFlag(slotFlag(shape), slot);
     piece.setPosition(nth(elements("slot"), slot).getPosition());
 }
 
 void ShapePuzzle::selectPiece(Element& piece) {
+    if (isMoving_)
+        return;
     const bool wasSelected = selected_ == &piece;
     deselect();
     if (wasSelected)
@@ -128,8 +86,10 @@ void ShapePuzzle::pressSlot(int slot) {
     }
     showTouchable(nth(elements("glow"), columnOf(slotOf(shapeOf(*selected_)).value_or(1))), false);
     fadeGlows(0);
-    isMoving_ = true;
-    movePieceAlongPath(getPathToSlot(target));
+    if (!isMoving_) {
+        isMoving_ = true;
+        movePieceAlongPath(getPathToSlot(target));
+    }
 }
 
 std::vector<int> ShapePuzzle::getPathToSlot(int target) const {

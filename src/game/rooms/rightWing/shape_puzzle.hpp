@@ -5,15 +5,13 @@
 namespace game {
 
 /// Four shapes that slide along a track (slots 1 to 7) and down from it into numbered sockets (slots 8 to 14). A shape
-/// is pressed and then a slot, or dragged onto the slot; either way it runs there along the track.
+/// is pressed and then a slot; it runs there along the track.
 class ShapePuzzle : public Room {
 public:
     void onActivate() override;
     void onElementPress(Element& pressed) override;
-    void onElementTouch(Element& touched, const TouchEvent& touch) override;
 
 private:
-    void drop(Element& piece, Point finger);
     void snapPiece(Element& piece);
     void selectPiece(Element& piece);
     void deselect();
@@ -31,8 +29,6 @@ private:
     void fadeGlows(double alpha);
 
     Element* selected_ = nullptr;
-    /// The piece that follows a finger.
-    Element* dragged_ = nullptr;
     bool isMoving_ = false;
     Scope glowFades_;
 };

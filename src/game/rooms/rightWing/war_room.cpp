@@ -115,10 +115,8 @@ void ClocksWall::onActivate() {
 }
 
 void ClocksWall::onElementPress(Element& pressed) {
-    if (!pressed.is("clock"))
+    if (!pressed.is("clock") || wasRewardShown())
         return;
-    if (wasRewardShown())
-        return Hud_CreateMessage("Description_WarRoom_ClocksSet", 3000);
     setFlag("warRoomCurrentClock", pressed.field("index").json(), "warRoom");
     Game_ChangeScene("warRoomClocksClock");
 }
