@@ -18,13 +18,8 @@ protected:
     std::string display() const { return element("label").getText(); }
     bool isSeen(const std::string& name) const { return element(name).getVisual()->alpha == 1; }
     static std::vector<int> code() { return Scene_GetData("requiredSequence").list<int>(); }
-    /// The display with that many stars, out of five places.
-    static std::string entered(int keys) {
-        std::string shown;
-        for (int place = 1; place <= 5; ++place)
-            shown += std::string(place > 1 ? " " : "") + (place <= keys ? "*" : "_");
-        return shown;
-    }
+    /// The display with that many stars.
+    static std::string entered(int keys) { return std::string(keys, '*'); }
     static bool isUnlocked() { return static_cast<bool>(Game_GetFlag("corridor2RightRoom-keypadUnlocked")); }
     static bool isHeard(const std::string& sound) {
         return std::ranges::count(platform::test::playingSounds(), sound) > 0;
@@ -55,7 +50,7 @@ TEST_F(RightRoomTest, AKeyLightsWhileHeldAndCountsWhereverItIsLetGo) {
     pilot->down(pointOn(element("button")));
     EXPECT_TRUE(isSeen("button"));
     EXPECT_TRUE(isHeard("keypadButton"));
-    EXPECT_EQ(display(), entered(0)) << "the display shows how long the code is";
+    EXPECT_EQ(display(), entered(0)) << "a key counts when it is let go";
     pilot->move(elsewhere);
     pilot->up(elsewhere);
     EXPECT_FALSE(isSeen("button"));

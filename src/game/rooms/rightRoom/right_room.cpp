@@ -14,7 +14,6 @@ void Keypad::onActivate() {
     entry_.clear();
     isDisabled_ = false;
     requiredSequence_ = Scene_GetData("requiredSequence");
-    showEntry();
 }
 
 void Keypad::onElementTouch(Element& touched, const TouchEvent& touch) {
@@ -60,7 +59,7 @@ void Keypad::onIncorrectSequence() {
     entry_.clear();
     announceAfter(500, "computerNo", "Description_Corridor2_RoomRight_Keypad_Denied");
     after(1500, [this] {
-        showEntry();
+        display("");
         isDisabled_ = false;
     });
 }
@@ -70,10 +69,7 @@ std::size_t Keypad::codeLength() const {
 }
 
 void Keypad::showEntry() const {
-    // A place for every key of the code, so that the player knows how many to press.
-    std::vector<std::string> places(std::max(codeLength(), entry_.entries().size()), "_");
-    std::fill_n(places.begin(), entry_.entries().size(), "*");
-    display(fmt::to_string(fmt::join(places, " ")));
+    display(std::string(entry_.entries().size(), '*'));
 }
 
 void Keypad::display(const std::string& text) const {

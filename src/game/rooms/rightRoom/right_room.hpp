@@ -16,7 +16,7 @@ private:
     void onCorrectSequence();
     void onIncorrectSequence();
     std::size_t codeLength() const;
-    /// A star for each key pressed, and a gap for each still to come.
+    /// A star for each key pressed.
     void showEntry() const;
     void display(const std::string& text) const;
     void announceAfter(double delay, const std::string& sound, const std::string& verdict) const;
