@@ -134,7 +134,10 @@ void WalkieTalkie::runStep(int index) {
 
 void WalkieTalkie::perform(const Json& step) {
     const auto field = [&](std::string_view key) { return json::get<std::string>(step, key); };
-    const auto showText = [&] { Hud_CreateMessage(field("text").value_or(""), json::get(step, "textTime", 0.0)); };
+    const auto showText = [&] {
+        if (const auto text = field("text"))
+            Hud_CreateMessage(*text, json::get(step, "textTime", 0.0));
+    };
 
     if (const auto voice = field("voice")) {
         Audio_RewindVoice(*voice);
