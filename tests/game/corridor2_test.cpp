@@ -73,6 +73,34 @@ TEST_F(Corridor2Test, EveryOpenWayLeadsThereAndBack) {
     }
 }
 
+TEST_F(Corridor2Test, AnItemThatARoomDoesNotTakeClosesTheInventoryInSilence) {
+    const std::pair<const char*, const char*> drops[] = {
+        {"bedroom", "ladder"},
+        {"bedroomBed", "plug"},
+        {"bedroomBedBook", "background"},
+        {"bedroomDrawers", "vent"},
+        {"bedroomDrawersVent", "vent"},
+        {"bedroomRadio", "power"},
+        {"corridor2", "tricycle"},
+        {"endRoom", "topFloor"},
+        {"endRoomTopFloor", "poster"},
+        {"corridor2MidPipeRoomScales", "scales"},
+        {"corridor2Left", "door"},
+        {"corridor2LeftShip", "back"},
+        {"corridor2PantryWindow", "back"},
+        {"corridor2Right", "tank"},
+        {"corridor2RightOxygen", "background"},
+    };
+    play("corridor2", {{"mainRoom-broadcastHeard", true}}, {"sponge"});
+    for (const auto& [scene, target] : drops) {
+        goTo(scene);
+        useItem("sponge", target);
+        EXPECT_EQ(message(), "") << scene;
+        EXPECT_FALSE(Inventory_IsOpen()) << scene;
+        EXPECT_TRUE(holds("sponge")) << scene;
+    }
+}
+
 TEST_F(Corridor2Test, TheHubPutsOutTheBathroomLightsAndLeadsToTheWorkshopAndTheGauge) {
     play("corridor2", {{"bathroomNotes-lightEnabled", true}}, {"pressureGauge"});
     EXPECT_FALSE(Game_GetFlag("bathroomNotes-lightEnabled"));
@@ -134,7 +162,7 @@ TEST_F(Corridor2Test, ASliderBouncesAlongItsGrooveAndIgnoresPressesWhileItSlides
     }
 }
 
-TEST_F(Corridor2Test, ADragTakesASliderAlongItsGrooveAsFarAsTheFingerGoes) {
+TEST_F(Corridor2Test, ADragIsOnePressAndSlidersStillMoveWhileThePadlockOpens) {
     play("corridor2HatchDoorPadlock");
     const auto required = Scene_GetData("requiredSequence").list<int>();
     for (int slider = 1; slider <= 3; ++slider)
@@ -143,36 +171,20 @@ TEST_F(Corridor2Test, ADragTakesASliderAlongItsGrooveAsFarAsTheFingerGoes) {
     goTo("corridor2HatchDoorPadlock");
     const Element& slider = element("button", 4);
     const auto slots = static_cast<int>(slider.field("slots").json().size());
-    const auto placeOf = [&](int slot) {
-        const Value offset = slider.field("slots")[slot - 1];
-        return element("background").getPosition() + Point{offset[0].valueOr(0.0), offset[1].valueOr(0.0)};
-    };
-    /// Along the groove, through the middle between each two slots.
-    const auto dragAlong = [&](int from, int to) {
-        pilot->down(placeOf(from));
-        for (int slot = from; slot != to;) {
-            const int next = slot + (to > slot ? 1 : -1);
-            pilot->move(placeOf(slot) + (placeOf(next) - placeOf(slot)) * 0.5);
-            pilot->move(placeOf(next));
-            slot = next;
-        }
-        pilot->up(placeOf(to));
-    };
-    ASSERT_EQ(Scene_GetFlag("button4Slot"), slots);
+    const Value last = slider.field("slots")[slots - 1];
+    const Value target = slider.field("slots")[required.at(3) - 1];
     ASSERT_LT(required.at(3), slots - 1);
-
-    dragAlong(slots, slots - 1);
+    const Point centre = element("background").getPosition();
+    pilot->drag(centre + Point{last[0].valueOr(0.0), last[1].valueOr(0.0)},
+                centre + Point{target[0].valueOr(0.0), target[1].valueOr(0.0)});
     pilot->wait(300);
-    EXPECT_EQ(Scene_GetFlag("button4Slot"), slots - 1) << "the drag was no press as well";
-    dragAlong(slots - 1, slots);
-    EXPECT_EQ(Scene_GetFlag("button4Slot"), slots);
-    EXPECT_EQ(Scene_GetFlag("button4Direction"), "up") << "it turns back at the end";
+    EXPECT_EQ(Scene_GetFlag("button4Slot"), slots - 1);
 
-    dragAlong(slots, required.at(3));
-    EXPECT_EQ(Scene_GetFlag("button4Slot"), required.at(3));
-    EXPECT_EQ(Scene_GetFlag("button4Direction"), "up");
-    EXPECT_NEAR(distance(slider.getPosition(), placeOf(required.at(3))), 0, 0.01);
-    EXPECT_TRUE(Scene_GetFlag("padlockJustUnlocked")) << "the end of a drag is the end of a slide";
+    slideTo(*this, 4, required.at(3));
+    EXPECT_TRUE(Scene_GetFlag("padlockJustUnlocked"));
+    tap("button", 1);
+    pilot->wait(300);
+    EXPECT_NE(Scene_GetFlag("button1Slot"), required.at(0));
     waitUntil([&] { return sceneName() == "corridor2HatchDoor"; }, 2000);
 }
 

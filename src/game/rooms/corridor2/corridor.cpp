@@ -1,6 +1,5 @@
 #include "game/rooms/corridor2/corridor.hpp"
 
-#include "game/patterns/touches.hpp"
 #include "game/rooms/rightWing/right_wing.hpp"
 #include "platform/display/stage.hpp"
 
@@ -69,11 +68,6 @@ void Padlock::Slider::advance(int slots) {
     slot += isHeadingDown ? 1 : -1;
 }
 
-void Padlock::Slider::stepTo(int next, int slots) {
-    isHeadingDown = next > slot ? next < slots : next == 1;
-    slot = next;
-}
-
 void Padlock::onActivate() {
     int index = 0;
     for (Element* button : elements("button")) {
@@ -83,26 +77,6 @@ void Padlock::onActivate() {
         slider.isHeadingDown = flag(numbered("button", index, "Direction")) == "down";
         store(index);
         button->setPosition(placeOf(*button, slider.slot));
-    }
-}
-
-void Padlock::onElementTouch(Element& touched, const TouchEvent& touch) {
-    if (!touched.is("button"))
-        return;
-    Slider& slider = sliders_[indexOf(touched)];
-    switch (grip(touched, touch)) {
-    case Grip::Taken: slider.wasDragged = false; break;
-    case Grip::Moved:
-        if (!slider.isSliding)
-            follow(touched, touch.position());
-        break;
-    case Grip::Released:
-        if (!std::exchange(slider.wasDragged, false))
-            slide(touched);
-        else
-            checkCurrentSequence();
-        break;
-    case Grip::None: break;
     }
 }
 
@@ -124,31 +98,6 @@ void Padlock::slide(Element& button) {
     const Point target = placeOf(button, slider.slot);
     animate(button.getVisual(),
             {.time = data("slideTime").valueOr(0.0), .x = target.x, .y = target.y, .onComplete = arrive});
-}
-
-void Padlock::follow(Element& button, Point finger) {
-    const int index = indexOf(button);
-    const int slots = countSlots(button);
-    Slider& slider = sliders_[index];
-    const auto reach = [&](int slot) {
-        return distance(button.getVisual()->parent()->localToContent(placeOf(button, slot)), finger);
-    };
-    for (bool stepped = true; stepped;) {
-        stepped = false;
-        for (const int next : {slider.slot - 1, slider.slot + 1}) {
-            if (next >= 1 && next <= slots && reach(next) < reach(slider.slot)) {
-                slider.stepTo(next, slots);
-                stepped = true;
-                break;
-            }
-        }
-        if (stepped) {
-            slider.wasDragged = true;
-            store(index);
-            button.setPosition(placeOf(button, slider.slot));
-            Audio_PlaySound("abacusClick");
-        }
-    }
 }
 
 void Padlock::store(int index) const {

@@ -19,13 +19,11 @@ public:
     void onElementPress(Element& pressed) override;
 };
 
-/// Each press moves a slider one slot along its groove; at either end it turns back. A drag takes it as far along as
-/// the finger goes.
+/// Each press moves a slider one slot along its groove; at either end it turns back.
 class Padlock : public Room {
 public:
     void onActivate() override;
     void onElementPress(Element& pressed) override { slide(pressed); }
-    void onElementTouch(Element& touched, const TouchEvent& touch) override;
 
 private:
     struct Slider {
@@ -33,17 +31,11 @@ private:
         /// Towards the last slot.
         bool isHeadingDown = false;
         bool isSliding = false;
-        /// During a touch: it has followed the finger, so the touch is no press.
-        bool wasDragged = false;
 
         void advance(int slots);
-        /// One slot towards the last or the first, heading on that way unless it is at the end.
-        void stepTo(int next, int slots);
     };
 
     void slide(Element& button);
-    /// Steps from slot to slot while the next one is nearer the finger.
-    void follow(Element& button, Point finger);
     void store(int index) const;
     void checkCurrentSequence() const;
     void onCorrectSequence() const;

@@ -52,7 +52,7 @@ void EndRoom::onElementPress(Element& pressed) {
 
 ItemUse EndRoom::onItemUse(Element&, const Item& item) {
     if (item.id != "ladder")
-        return ItemUse::refused();
+        return {};
     Inventory_RemoveItem("ladder");
     setFlag("ladderPlaced");
     show("ladder");
@@ -78,7 +78,7 @@ ItemUse TopFloor::onItemUse(Element&, const Item& item) {
                                                   : "I can't see anywhere to plug it in.");
     }
     if (item.id != "jarGlow")
-        return ItemUse::refused();
+        return {};
     Audio_PlaySound("phonePlace");
     setFlag("jarPlaced");
     updateVisuals();

@@ -26,7 +26,7 @@ void Scales::onElementPress(Element& pressed) {
 
 ItemUse Scales::onItemUse(Element&, const Item& item) {
     if (item.id != "smallWeight" && item.id != "largeWeight")
-        return ItemUse::refused();
+        return {};
     setFlag(item.id + "Placed");
     Inventory_RemoveItem(item.id);
     Audio_PlaySound("phonePlace");
