@@ -81,7 +81,7 @@ void MessageBar::build(const MessageText& text, const MessageIcon& icon) {
     const double inset = device::profile().safeArea.left;
     const Size iconSize = icon.object ? icon.object->contentBounds().size() : Size{};
     // An icon stands half its width from the edge, and the centred text keeps clear of it.
-    const double margin = inset + size + iconSize.width * 1.5;
+    const double margin = inset + (iconSize.width > 0 ? size + iconSize.width * 1.5 : 0);
 
     text_ = Language_Translate(text.text);
     const TextHandle label = display::newText({
