@@ -61,7 +61,8 @@ def write_overlays(folder):
 
 def add_strip(layout):
     for slot in range(1, 6):
-        layout.rectangle(f"thumbnail{slot}", SLOT_WIDTH, SLOT_HEIGHT, slot_x(slot), STRIP_Y)
+        # Clear, for each lies over its thumbnail.
+        layout.rectangle(f"thumbnail{slot}", SLOT_WIDTH, SLOT_HEIGHT, slot_x(slot), STRIP_Y, colour=rgba("ink", 0))
     layout.image("filmstrip", Picture(STRIP_WIDTH, STRIP_HEIGHT, paint_film), y=STRIP_Y)
     outline = {"fillColour": rgba("ink", 0), "strokeColour": "mustard", "strokeWidth": 2.5}
     layout.panel("thumbnailGlow", SLOT_WIDTH + 1, SLOT_HEIGHT + 1, y=STRIP_Y, radius=2, visual=outline)

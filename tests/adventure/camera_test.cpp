@@ -62,7 +62,7 @@ TEST_F(Camera, PhotographsTheSceneWithoutTheHudAndLeavesTheScreenAsItWas) {
 TEST_F(Camera, IsSharpAtEveryQualityAlsoInASmallWindowAndBesideAnEmitter) {
     playWithPhotos(0, {.width = 640, .height = 360});
     const std::tuple<const char*, double, int> cases[] = {
-        {"hall", 0.9, 640}, {"hall", 1, 640}, {"hall", 1.5, 960}, {"hall", 2, 1280}, {"gallery", 2, 640}};
+        {"hall", 0.9, 576}, {"hall", 1, 640}, {"hall", 1.5, 960}, {"hall", 2, 1280}, {"gallery", 2, 640}};
     for (const auto& [scene, quality, height] : cases) {
         goTo(scene);
         PhotoAlbum_SetPhotoQuality(quality);
@@ -111,12 +111,11 @@ TEST_F(Camera, MarksItsSceneWithoutFlashOrAnimationUntilTheSlotIsReset) {
     EXPECT_FALSE(PhotoAlbum_HasPhotoBeenTakenInScene("hall"));
 }
 
-TEST_F(Camera, TheSaveImageIsNoPhotographAndShowsNeitherPinnedOnesNorTheAlbum) {
+TEST_F(Camera, TheSaveImageIsNoPhotographAndShowsNoPinnedOnes) {
     patchSampler("game/content/data/game.dat", {{"default", {{"camera", {{"includePolaroidsInPhotos", true}}}}}});
     playWithPhotos(1);
     const Point corner{100, 60};
     const Visual pinned = floatRedSquare(corner);
-    openAlbum();
     Game_Save();
     EXPECT_THAT(pixelAt(Bitmap::load(inDocuments(Game_GetSaveImagePath())).value(), corner), IsColour(hallWall));
     EXPECT_TRUE(pinned->isVisible);
@@ -124,7 +123,6 @@ TEST_F(Camera, TheSaveImageIsNoPhotographAndShowsNeitherPinnedOnesNorTheAlbum) {
     EXPECT_FALSE(Game_GetFlag("CameraFirstUsed"));
     EXPECT_FALSE(PhotoAlbum_HasPhotoBeenTakenInScene("hall"));
 
-    PhotoAlbum_Close();
     shoot();
     EXPECT_THAT(pixelAt(newest(), corner), IsColour(ink));
 }
@@ -163,7 +161,7 @@ TEST_F(Camera, TheHudGivesWayToTheAlbumAndComesBack) {
     };
     openAlbum();
     expectButtons(false);
-    pilot->key("back");
+    tap("photoAlbum/close");
     settle();
     expectButtons(true);
     EXPECT_EQ(sceneName(), "hall");

@@ -62,6 +62,7 @@ TEST_F(FilmstripAlbum, StepsAndTurnsPagesAroundItsEnds) {
 
 TEST_F(FilmstripAlbum, SwipesAndReopensAtTheLastViewedUnlessThatIsOff) {
     openWith(7);
+    EXPECT_THAT(pixelAt(element("thumbnail5").getPosition()), IsColour(seaBlue));
     swipe({-50, 0});
     EXPECT_EQ(shownNumber(), 7);
     swipe({-51, 70});

@@ -13,7 +13,7 @@ constexpr double thumbnailSharpness = 0.5;
 
 double pixelsPerUnitFor(const Scene& scene) {
     const double quality = scene.hasElementsOfType(Element::Type::Emitter) ? 1 : PhotoAlbum_GetPhotoQuality();
-    return photoPictures::sharpness * std::clamp(quality, 1.0, 2.0);
+    return photoPictures::sharpness * quality;
 }
 
 void describe(const std::string& filename, Scene& scene) {
@@ -54,6 +54,7 @@ void PhotoAlbum::takePhoto(const Shot& shot) {
     const bool isPlayers = !shot.isSaveImage;
     if (isPlayers)
         Game_SetFlag("CameraFirstUsed", true);
+    createDirectory();
     const PhotoListing folders(Game_GetSaveSlotIndex());
     const std::string time = std::to_string(Clock::epochSeconds());
     const std::string filename = shot.filename.value_or(time + "-" + time + ".jpg");
@@ -93,10 +94,8 @@ bool PhotoAlbum::capture(Scene& scene, const FilePath& picture, const FilePath& 
     photoPictures::Studio studio;
     studio.borrow(scene.getVisual());
     studio.borrow(Inventory_GetExamineImages());
-    for (const Scene* overlay : Game_GetAllOverlayScenes()) {
-        if (overlay != getOpenAlbum())
-            studio.borrow(overlay->getVisual());
-    }
+    for (const Scene* overlay : Game_GetAllOverlayScenes())
+        studio.borrow(overlay->getVisual());
     for (const Visual& animation : photoAnimations_)
         studio.hide(animation);
     for (const Element* element : scene.getElementsIgnoredByCamera())

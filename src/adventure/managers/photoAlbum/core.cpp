@@ -28,8 +28,8 @@ OptionalText configuredLayout(std::string_view section) {
 
 PhotoAlbum::PhotoAlbum() : ManagerOf("photoAlbum"), config_(json::at(Config_GetValue("game"), "camera")) {
     load();
-    scope_.listen<event::GameSaved>([this](const auto&) { save(); });
-    scope_.listen<event::GameReset>([this](const auto&) { reset(); });
+    events_.listen<event::GameSaved>([this](const auto&) { save(); });
+    events_.listen<event::GameReset>([this](const auto&) { reset(); });
 }
 
 void PhotoAlbum::createDirectory() const {
@@ -102,8 +102,12 @@ std::optional<int> PhotoAlbum::findLastViewed(const PhotoListing& photos) {
     return name && PhotoAlbum_IsLoadLastViewedPhotoEnabled() ? photos.positionOf(*name) : std::nullopt;
 }
 
+void PhotoAlbum::cleanUp() {
+    events_.clear();
+}
+
 void PhotoAlbum::open() {
-    if (getOpenAlbum())
+    if (PhotoAlbum_IsOpen())
         return;
     Game_SetFlag("PhotoAlbumFirstOpened", true);
     Audio_PlaySound("photoAlbumOpen");

@@ -49,6 +49,8 @@ public:
     void load();
     void save() const;
     void reset();
+    /// Stops listening to the game's saves and resets.
+    void cleanUp();
     bool hasPhotoBeenTakenInScene(const std::string& alias) const { return photographedScenes_.contains(alias); }
 
     static void open();
@@ -65,6 +67,7 @@ private:
     int photoCount_ = 0;
     std::set<std::string> photographedScenes_;
     std::vector<Visual> photoAnimations_;
+    Scope events_;
     Scope scope_;
 };
 

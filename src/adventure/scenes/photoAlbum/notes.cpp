@@ -1,3 +1,4 @@
+#include "adventure/managers/photoAlbum/pictures.hpp"
 #include "adventure/managers/system/callbacks.hpp"
 #include "adventure/scenes/photoAlbum/scene.hpp"
 #include "adventure/script.hpp"
@@ -88,7 +89,7 @@ void Filmstrip::closeEnlargedPhoto() {
     const Point home = element("photo").getBounds().centre();
     transition::cancel(currentPhoto_);
     animate(currentPhoto_,
-            {.time = enlargeTime, .x = home.x, .y = home.y, .xScale = photoScale_, .yScale = photoScale_});
+            {.time = enlargeTime, .x = home.x, .y = home.y, .xScale = photoScale_.width, .yScale = photoScale_.height});
     after(enlargeTime, [this] {
         Hud_Show();
         photoIsEnlarged_ = false;
@@ -98,10 +99,13 @@ void Filmstrip::closeEnlargedPhoto() {
 
 void Filmstrip::clearEnlargedPhoto() {
     if (Photograph photograph = *getShown(); photograph.notes) {
-        photograph.deleteNotes();
-        refresh();
-        if (!System_IsDesktop())
-            enlargePhoto(true);
+        takeDownShown();
+        scope.keep(photoPictures::whenFilesAreFree([this, photograph]() mutable {
+            photograph.deleteNotes();
+            refresh();
+            if (!System_IsDesktop())
+                enlargePhoto(true);
+        }));
     } else if (canvas_) {
         canvas_->clear();
     }
@@ -111,11 +115,37 @@ void Filmstrip::minimisePhoto() {
     const auto photograph = getShown();
     if (!photograph)
         return;
-    const GroupHandle pinned = newPrint(*photograph);
-    pinned->setScale(1.2 * photoScale_);
+    const GroupHandle pinned = display::newGroup();
+    const Visual picture = photoPictures::loadOrBlank(photograph->picture);
+    pinned->insert(picture);
+    if (photograph->notes)
+        pinned->insert(photoPictures::load(*photograph->notes));
+    const Visual filter = newPinnedCopy("filter");
+    const Visual border = newPinnedCopy("border");
+    pinned->insert(filter);
+    pinned->insert(border);
+
+    const Bounds area = element("photo").getBounds();
+    pinned->xScale = 1.2 * area.width() / pinned->width();
+    pinned->yScale = 1.2 * area.height() / pinned->height();
     const Size screen = display::contentSize();
+    const auto lieOver = [&](const Visual& copy, Size margin) {
+        if (!copy)
+            return;
+        copy->xScale = (screen.width + margin.width / pinned->xScale) / copy->width();
+        copy->yScale = (screen.height + margin.height / pinned->yScale) / copy->height();
+        copy->toFront();
+        copy->setPosition(picture->position());
+    };
+    lieOver(filter, {});
+    lieOver(border, {11, 10});
+    picture->yScale += 0.01;
+    if (filter)
+        filter->yScale += 0.01;
+
     pinned->setPosition(display::contentCentre() + Point{randomOffset(screen.width), randomOffset(screen.height)});
-    // Not at once, or the press that pinned it would take it down again.
+    // Not at once, or the press that pinned it would take it down again. Its own timer, so that a change of scene
+    // cannot leave it deaf.
     pinned->own(timer::performWithDelay(100, [pinned] { letPlayerHandle(pinned); }));
     Game_AddFloatingDisplayObject(pinned);
     PhotoAlbum_Close();

@@ -12,8 +12,8 @@ namespace {
 constexpr double backdropFadeTime = 250;
 constexpr Size thumbnailSize{56, 39};
 
-ShapeHandle newPlainOverlay(bool isBorder) {
-    ShapeHandle plain = display::newRect({}, display::contentSize());
+ShapeHandle newPlainOverlay(bool isBorder, Size size = display::contentSize()) {
+    ShapeHandle plain = display::newRect({}, size);
     plain->fill = isBorder ? colours::clear : colours::white.withAlpha(0.3);
     plain->stroke = colours::black;
     plain->strokeWidth = isBorder ? 5 : 0;
@@ -66,6 +66,8 @@ void Filmstrip::onUpdate(const FrameEvent&) {
 }
 
 void Filmstrip::onPreDestroy() {
+    Game_RemoveSceneBlocker();
+    // Strokes are not lost to a scene change while the photograph is enlarged.
     saveNotes();
     if (photoIsEnlarged_)
         Hud_Show();
@@ -75,14 +77,6 @@ void Filmstrip::onPreDestroy() {
     transition::to(backdrop_, {.time = backdropFadeTime, .alpha = 0.01, .onComplete = [backdrop = backdrop_] {
                                    backdrop->removeSelf();
                                }});
-}
-
-bool Filmstrip::onBackButtonPress() {
-    if (photoIsEnlarged_)
-        closeEnlargedPhoto();
-    else
-        PhotoAlbum_Close();
-    return true;
 }
 
 void Filmstrip::onElementPress(Element& pressed) {
@@ -113,12 +107,43 @@ void Filmstrip::onElementPress(Element& pressed) {
 }
 
 void Filmstrip::onElementTouch(Element& touched, const TouchEvent& touch) {
-    if (touch.phase != TouchPhase::Ended || canvas_)
+    if (canvas_)
         return;
-    if (touched.is("photo"))
+    if (touched.is("photo") && touch.phase == TouchPhase::Ended)
         swipe(touch.position() - touch.start());
     else if (touched.is("photoStrip") || touched.getName().starts_with("thumbnail"))
-        selectThumbnailAt(touch.position());
+        touchStrip(touched, touch);
+}
+
+// The strip lies over the slots: a touch that began on a filled slot chooses that one wherever it ends, and any other
+// the slot on which it ends.
+void Filmstrip::touchStrip(const Element& touched, const TouchEvent& touch) {
+    if (touch.phase == TouchPhase::Began) {
+        touchedSlot_ = filledSlotAt(touch.position());
+        return;
+    }
+    if (!touch.isOver())
+        return;
+    const auto began = std::exchange(touchedSlot_, std::nullopt);
+    const bool isOnStrip = touched.is("photoStrip") && touch.phase == TouchPhase::Ended;
+    if (const auto slot = began       ? began
+                          : isOnStrip ? filledSlotAt(touch.position())
+                                      : std::nullopt;
+        slot && photoIn(*slot))
+        select(*slot);
+}
+
+std::optional<int> Filmstrip::filledSlotAt(Point point) const {
+    for (int slot = 1; slot <= slots; ++slot) {
+        if (photoIn(slot) && slotElement(slot).getBounds().contains(point))
+            return slot;
+    }
+    return std::nullopt;
+}
+
+void Filmstrip::select(int slot) {
+    slot_ = slot;
+    displayPhoto();
 }
 
 void Filmstrip::onElementTap(Element& tapped, const TapEvent& tap) {
@@ -141,9 +166,12 @@ void Filmstrip::swipe(Point travel) {
 void Filmstrip::refresh() {
     photos_ = PhotoAlbum_GetPhotos();
     thumbnails_->removeSelf();
+    slotThumbnails_.clear();
     thumbnails_ = scene.getVisual()->add<GroupObject>();
-    for (int slot = 1; slot <= slots; ++slot)
+    for (int slot = slots; slot >= 1; --slot) {
         createThumbnail(slot);
+        slotElement(slot).toFront();
+    }
     element("filmstrip").toFront();
     displayPhoto();
 }
@@ -160,15 +188,7 @@ void Filmstrip::createThumbnail(int slot) {
         thumbnail->insert(photoPictures::load(*photograph->notes));
     Utils::scaleImageToFit(thumbnail, Size{thumbnailSize.width * place->xScale, thumbnailSize.height * place->yScale});
     thumbnail->setPosition(place->position());
-}
-
-void Filmstrip::selectThumbnailAt(Point point) {
-    for (int slot = 1; slot <= slots; ++slot) {
-        if (photoIn(slot) && slotElement(slot).getBounds().contains(point)) {
-            slot_ = slot;
-            return displayPhoto();
-        }
-    }
+    slotThumbnails_[slot] = thumbnail;
 }
 
 void Filmstrip::displayPhoto() {
@@ -182,11 +202,11 @@ void Filmstrip::displayPhoto() {
     element("thumbnailGlow").setPosition(slotElement(slot_).getPosition());
     element("thumbnailGlow").toFront();
 
-    // Photographs have the screen's shape, whatever that of the layout's area.
     const Bounds area = element("photo").getBounds();
     currentPhoto_ = newPrint(*photograph);
-    photoScale_ = std::min(area.width() / currentPhoto_->width(), area.height() / currentPhoto_->height());
-    currentPhoto_->setScale(photoScale_);
+    photoScale_ = {area.width() / currentPhoto_->width(), area.height() / currentPhoto_->height()};
+    currentPhoto_->xScale = photoScale_.width;
+    currentPhoto_->yScale = photoScale_.height;
     currentPhoto_->setPosition(area.centre());
     scene.getVisual()->insert(currentPhoto_);
 }
@@ -211,6 +231,21 @@ Visual Filmstrip::newOverlay(std::string_view name) const {
     overlay->xScale = look["xScale"].valueOr(1.0);
     overlay->yScale = look["yScale"].valueOr(1.0);
     return overlay;
+}
+
+Visual Filmstrip::newPinnedCopy(std::string_view name) const {
+    const Element& model = element(name);
+    const Value look = model.field("visual");
+    const auto path = look["path"].as<std::string>();
+    const auto width = look["width"].as<double>();
+    const auto height = look["height"].as<double>();
+    const bool isSized = width && height;
+    if (!model || (!path && !isSized))
+        return nullptr;
+    if (!path)
+        return newPlainOverlay(name == "border", {*width, *height});
+    const FilePath file{model.field("scenePath").valueOr("") + "/" + *path};
+    return isSized ? display::newImageRect(file, {*width, *height}) : display::newImage(file);
 }
 
 void Filmstrip::nextPhoto() {
@@ -252,8 +287,13 @@ void Filmstrip::confirm(const std::string& subject, void (Filmstrip::*onYes)()) 
                                 }));
 }
 
-void Filmstrip::deletePhoto() {
+void Filmstrip::takeDownShown() {
     currentPhoto_->removeSelf();
+    slotThumbnails_[slot_]->removeSelf();
+}
+
+void Filmstrip::deletePhoto() {
+    takeDownShown();
     scope.keep(photoPictures::whenFilesAreFree([this, photograph = *getShown()] {
         manager<managers::PhotoAlbum>().deletePhoto(photograph);
         slot_ = std::min(slot_ + 1, slots);
@@ -264,7 +304,7 @@ void Filmstrip::deletePhoto() {
 void Filmstrip::clearPhoto() {
     if (!getShown()->notes)
         return;
-    currentPhoto_->removeSelf();
+    takeDownShown();
     scope.keep(photoPictures::whenFilesAreFree([this, photograph = *getShown()]() mutable {
         photograph.deleteNotes();
         refresh();

@@ -16,7 +16,6 @@ public:
     void onElementPress(Element& pressed) override;
     void onElementTouch(Element& touched, const TouchEvent& touch) override;
     void onElementTap(Element& tapped, const TapEvent& tap) override;
-    bool onBackButtonPress() override;
     void onPreDestroy() override;
 
     /// The photograph that is shown large, if there is one.
@@ -30,14 +29,21 @@ private:
     void offerSharing() const;
     std::optional<Photograph> photoIn(int slot) const { return photos_.at(photos_.count() - slots * page_ + slot); }
     Element& slotElement(int slot) const { return element("thumbnail" + std::to_string(slot)); }
+    /// The slot whose element lies under a point, if it holds a photograph.
+    std::optional<int> filledSlotAt(Point point) const;
+    void touchStrip(const Element& touched, const TouchEvent& touch);
+    void select(int slot);
     int lowestFilledSlot() const { return std::max(1, slots * page_ - photos_.count() + 1); }
     void refresh();
     void createThumbnail(int slot);
-    void selectThumbnailAt(Point point);
     void displayPhoto();
     /// The photograph under its notes, filter and border, at the content area's size about the origin.
     GroupHandle newPrint(const Photograph& photograph) const;
     Visual newOverlay(std::string_view name) const;
+    /// The filter's or the border's copy on a pinned photograph: at the size its record gives, else at its picture's.
+    Visual newPinnedCopy(std::string_view name) const;
+    /// Removes the large photograph and the selected slot's thumbnail before their files go.
+    void takeDownShown();
 
     void swipe(Point travel);
     void nextPhoto();
@@ -61,8 +67,12 @@ private:
     int page_ = 1;
     int slot_ = slots;
     GroupHandle thumbnails_;
+    std::map<int, Visual> slotThumbnails_;
+    /// The slot on which the touch on the strip began.
+    std::optional<int> touchedSlot_;
     GroupHandle currentPhoto_;
-    double photoScale_ = 1;
+    /// The large photograph's scales, stretched over its area.
+    Size photoScale_{1, 1};
     Visual backdrop_;
     bool photoIsEnlarged_ = false;
     /// Lies on the photograph while that is enlarged.
