@@ -68,9 +68,9 @@ void Element::startFadingInAndOut(Range time, Range alpha) {
 }
 
 void Element::fadeTowards(double target, double next, Range time) {
-    transition::to(visual_, {.time = std::round(rng::real(time.min, time.max)),
-                             .alpha = target,
-                             .onComplete = [=, this] { fadeTowards(next, target, time); }});
+    const double duration = rng::integer(static_cast<int>(std::ceil(time.min)), static_cast<int>(std::floor(time.max)));
+    transition::to(visual_,
+                   {.time = duration, .alpha = target, .onComplete = [=, this] { fadeTowards(next, target, time); }});
 }
 
 void Element::startKeyframes(const Json& keyframes) {
