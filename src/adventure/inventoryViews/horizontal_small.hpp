@@ -69,6 +69,7 @@ private:
     Visual highlight_;
     Visual nameLabel_;
     Visual examineImage_;
+    /// What was selected when the bar last closed.
     OptionalText selectedBeforeClosing_;
 };
 
