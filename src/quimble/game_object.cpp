@@ -10,12 +10,20 @@ namespace quimble {
 
 using namespace platform;
 
-GameObject::GameObject(Params params) : id_(Utils::generateUUID()), params_(std::move(params)) {}
+GameObject::GameObject(Params params) : id_(Utils::generateUUID()), params_(std::move(params)) {
+    claimVisual();
+}
 
 void GameObject::init(Params params) {
     id_ = Utils::generateUUID();
     params_ = std::move(params);
+    claimVisual();
     core().addGameObject(shared_from_this());
+}
+
+void GameObject::claimVisual() {
+    if (params_.visual)
+        params_.visual->owner = this;
 }
 
 void GameObject::destroy() {
@@ -39,7 +47,7 @@ std::vector<Visual> GameObject::scanForObjects(const Scan& scan) {
         if (scan.showLines)
             scanLines_->insert(display::newLine(from, to));
         for (const physics::RayHit& hit : physics::rayCast(from, to)) {
-            if (!owns(hit.object))
+            if (hit.object->owner != this)
                 found.push_back(hit.object);
         }
     }
@@ -48,12 +56,6 @@ std::vector<Visual> GameObject::scanForObjects(const Scan& scan) {
 
 void GameObject::fireEvent(const std::string& name, Json fields) {
     runtime::dispatch(GameObjectEvent{name, *this, std::move(fields)});
-}
-
-bool GameObject::owns(Visual object) const {
-    while (object && object != getVisual())
-        object = object->parent();
-    return static_cast<bool>(object);
 }
 
 } // namespace quimble

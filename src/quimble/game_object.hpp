@@ -32,8 +32,11 @@ public:
         bool showLines = false;
     };
 
+    /// The display object names the game object as its `owner`.
     GameObject() : GameObject(Params{}) {}
     explicit GameObject(Params params);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
     virtual ~GameObject() = default;
 
     /// Takes new parameters and hands the object, which a `shared_ptr` must hold, to the core.
@@ -70,7 +73,7 @@ public:
     void hide() { getVisual()->isVisible = false; }
     void show() { getVisual()->isVisible = true; }
 
-    /// The bodies, other than its own, that a fan of rays hits, in ray order. Rays run against their bearings.
+    /// The bodies that a fan of rays hits, in ray order, but for those it owns. Rays run against their bearings.
     std::vector<platform::Visual> scanForObjects(const Scan& scan);
 
     void markForRemoval() { isMarked_ = getVisual().wasSet(); }
@@ -86,7 +89,7 @@ private:
         return getVisual() ? std::optional(value) : std::nullopt;
     }
 
-    bool owns(platform::Visual object) const;
+    void claimVisual();
 
     std::string id_;
     Params params_;

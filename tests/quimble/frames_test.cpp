@@ -186,12 +186,16 @@ TEST_F(Frames, TheRayFanFindsOtherBodiesBehindItsBearings) {
     const Visual own = display::newCircle({200, 100}, 10);
     const Visual below = display::newRect({200, 160}, {30, 10});
     const Visual right = display::newRect({260, 100}, {10, 30});
+    const Visual behind = display::newRect({140, 100}, {10, 30});
     const auto scanner = thing(own);
+    EXPECT_EQ(own->owner, scanner.get());
     EXPECT_THAT(scanner->scanForObjects({}), IsEmpty());
 
     physics::start();
-    for (const Visual& body : {own, below, right})
+    for (const Visual& body : {own, below, right, behind})
         physics::addBody(body, physics::BodyType::Static);
+    // A body that it owns is passed over, though it is not its display object.
+    behind->owner = scanner.get();
     EXPECT_EQ(scanner->scanForObjects({.sweep = -91, .step = 90, .showLines = true}), (std::vector{below, right}));
     EXPECT_EQ(scanner->scanForObjects({.sweep = 91, .step = 90}), std::vector{below});
     EXPECT_THAT(scanner->scanForObjects({.distance = 40}), IsEmpty());

@@ -61,6 +61,8 @@ public:
     bool isVisible = true;
     /// Takes touches even while it is hidden or fully transparent.
     bool isHitTestable = false;
+    /// Whatever the object belongs to, for the code that made it; only ever compared.
+    const void* owner = nullptr;
     std::optional<Effect> effect;
 
     /// Centred on the object's own origin, one unit a pixel, then moved and scaled by the fields below.

@@ -123,6 +123,10 @@ void RevMob::onInit(const Json& event) {
 UnityAds::UnityAds()
     : AdvertProvider("unityads", Plugins::get().unityAds, {.required = {"gameId"}, .optional = {"testMode"}}) {}
 
+Adverts::Adverts() : Service("adverts") {
+    scope_.listen<AdvertEvent>([this](const AdvertEvent& event) { advert(event); });
+}
+
 void Adverts::registerProvider(std::string_view provider, const Json& config) {
     const std::array<AdvertProvider*, 3> wrappers{core().chartboost.get(), core().revmob.get(), core().admob.get()};
     for (AdvertProvider* wrapper : wrappers) {

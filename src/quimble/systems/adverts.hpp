@@ -98,7 +98,7 @@ public:
     static constexpr std::string_view ADCOLONY = "adcolony";
     static constexpr std::string_view REVMOB = "revmob";
 
-    Adverts() : Service("adverts") {}
+    Adverts();
 
     void registerProvider(std::string_view provider, const Json& config);
     void add(const std::string& advert, Json definition) { definitions_[advert] = std::move(definition); }
@@ -107,12 +107,15 @@ public:
     void show(std::string_view advert);
     void hide(std::string_view advert);
     std::optional<bool> isLoaded(std::string_view advert) const;
+    /// Hears what every provider reports, and leaves it to the game.
+    void advert(const AdvertEvent&) {}
 
 private:
     /// Nothing also when the game has made no wrapper to hand it to.
     std::optional<Json> admobRecord(std::string_view advert) const;
 
     Named<Json> definitions_;
+    platform::Scope scope_;
 };
 
 } // namespace quimble

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/time/clock.hpp"
 #include "quimble/service.hpp"
 
 namespace quimble {
@@ -16,6 +17,8 @@ public:
     double fps() const { return fps_; }
 
 private:
+    /// Milliseconds a nominal frame, from the display's configured rate.
+    double frameLength_ = 1000.0 / platform::framesPerSecond;
     std::int64_t startSecond_;
     std::int64_t frames_ = 0;
     double previousTime_ = 0;

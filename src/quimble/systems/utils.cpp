@@ -62,6 +62,8 @@ Utils::Text Utils::b64Decode(std::string_view text) {
 std::string Utils::generateUUID() {
     constexpr std::string_view digits = "0123456789ABCDEF";
     std::string uuid = "xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx";
+    // One draw is passed over before each identifier.
+    rng::integer(0, 15);
     for (char& c : uuid) {
         if (c == 'x' || c == 'y')
             c = digits[c == 'x' ? rng::integer(0, 15) : rng::integer(8, 11)];
