@@ -11,8 +11,8 @@ Sketch::Sketch(const std::optional<FilePath>& notes) : ContainerObject(display::
         insert(photoPictures::load(*notes));
 }
 
-void Sketch::follow(const TouchEvent& touch, const Brush& brush) {
-    const Point point = contentToLocal(touch.position());
+void Sketch::follow(const TouchEvent& touch, const Brush& brush, std::optional<Point> centre) {
+    const Point point = centre ? touch.position() - *centre : contentToLocal(touch.position());
     if (touch.phase == TouchPhase::Began) {
         input::takeFocus(touch.target, touch);
         fingers_[touch.id] = {point};

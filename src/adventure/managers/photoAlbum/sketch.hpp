@@ -17,8 +17,9 @@ public:
     Sketch() = default;
     explicit Sketch(const std::optional<FilePath>& notes);
 
-    /// For the listener of the object that is touched. A finger outside the sheet leaves no mark.
-    void follow(const TouchEvent& touch, const Brush& brush);
+    /// For the listener of the object that is touched. A finger outside the sheet leaves no mark. With a centre the
+    /// touch is taken as if the sheet lay there unscaled, wherever it is on its way.
+    void follow(const TouchEvent& touch, const Brush& brush, std::optional<Point> centre = {});
     bool hasStrokes() const { return hasStrokes_; }
     void clear();
     /// Writes a new notes file if anything was drawn, and gives it. The player is told of a failure.

@@ -49,7 +49,7 @@ void Filmstrip::enlargePhoto(bool atOnce) {
     currentPhoto_->onTap.add([](const TapEvent&) { return true; });
     currentPhoto_->onTouch.add([this](const TouchEvent& touch) {
         if (canvas_)
-            canvas_->follow(touch, redPen);
+            canvas_->follow(touch, redPen, display::contentCentre());
         return true;
     });
 
