@@ -28,16 +28,22 @@ bool attachShader(GLuint program, GLenum kind, const std::string& source) {
     return isCompiled;
 }
 
+// The window's own order of bytes, from the extension GL_EXT_texture_format_BGRA8888.
+constexpr GLenum bgra = 0x80E1;
+
 } // namespace
 
-Texture::Texture(std::weak_ptr<void> context, int width, int height, const std::uint8_t* pixels)
+Texture::Texture(std::weak_ptr<void> context, int width, int height, const std::uint8_t* pixels, Format format)
     : size{1.0 * width, 1.0 * height}, context_(std::move(context)) {
     glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    if (format == Format::Bgra)
+        glTexImage2D(GL_TEXTURE_2D, 0, bgra, width, height, 0, bgra, GL_UNSIGNED_BYTE, pixels);
+    else
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
 Texture::~Texture() {

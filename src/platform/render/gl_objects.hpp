@@ -13,9 +13,12 @@ namespace platform {
 class Texture {
 public:
     enum class Filter { Nearest, Linear, Mipmap };
+    /// The order of the bytes of a pixel. A window's own order makes copying into it cheap.
+    enum class Format { Rgba, Bgra };
 
     /// `context` lives as long as the GL context; a texture may outlast it. Without pixels it is there to be drawn on.
-    Texture(std::weak_ptr<void> context, int width, int height, const std::uint8_t* pixels = nullptr);
+    Texture(std::weak_ptr<void> context, int width, int height, const std::uint8_t* pixels = nullptr,
+            Format format = Format::Rgba);
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
     ~Texture();

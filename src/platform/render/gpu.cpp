@@ -104,6 +104,9 @@ void scissor(const Bounds& clip) {
 } // namespace
 
 Gpu::Gpu() {
+    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    keepsScreen_ =
+        extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos;
     glGenFramebuffers(1, &framebuffer_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
@@ -159,8 +162,23 @@ std::shared_ptr<Texture> Gpu::freeTarget(int width, int height) {
     return targets_.emplace_back(std::make_shared<Texture>(context_, width, height));
 }
 
-void Gpu::draw(const Frame& frame, Texture* target) {
-    const std::vector<const Quad*> quads = prepare(frame);
+void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed) {
+    const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
+    if (!keepsScreen_)
+        return draw(frame, nullptr, all);
+    const bool isKept = screen_ && screen_->size == all.size();
+    if (!isKept)
+        screen_ = std::make_shared<Texture>(context_, frame.width, frame.height, nullptr, Texture::Format::Bgra);
+    draw(frame, screen_.get(), isKept && changed ? intersection(*changed, all) : all);
+    // The screen's rows count from the top and the window's from the bottom; copied so, the bytes need no reordering.
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, frame.width, frame.height, 0, frame.height, frame.width, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+void Gpu::draw(const Frame& frame, Texture* target, const Bounds& only) {
+    const std::vector<const Quad*> quads = prepare(frame, only);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
     if (target) {
         target->attach();
@@ -168,37 +186,44 @@ void Gpu::draw(const Frame& frame, Texture* target) {
                            (!quads.empty() && isOpaque(*quads.back()) && covers(*quads.back(), frame.area));
     }
     glViewport(0, 0, frame.width, frame.height);
-    glDisable(GL_SCISSOR_TEST);
+    // A window's rows count from the bottom.
+    const Transform toRows = target ? Transform{} : Transform{.d = -1, .ty = 1.0 * frame.height};
+    glEnable(GL_SCISSOR_TEST);
+    scissor(toRows.apply(only));
     const auto& [red, green, blue, alpha] = frame.background;
     glClearColor(red * alpha, green * alpha, blue * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
 
-    // A window's rows count from the bottom.
-    const Transform toRows = target ? Transform{} : Transform{.d = -1, .ty = 1.0 * frame.height};
     const Transform pixelsToClip = mapping({0, 0, 1.0 * frame.width, 1.0 * frame.height}, {-1, -1, 1, 1}) * toRows;
     for (const Quad* quad : std::views::reverse(quads)) {
-        scissor(toRows.apply(quad->clip));
+        scissor(toRows.apply(intersection(quad->clip, only)));
         drawQuad(*quad, pixelsToClip);
     }
 }
 
-std::vector<const Quad*> Gpu::prepare(const Frame& frame) {
+std::vector<const Quad*> Gpu::prepare(const Frame& frame, const Bounds& only) {
+    const Bounds area = intersection(frame.area, only);
+    const auto meets = [&only](const Quad& quad) {
+        return hasArea(intersection(intersection(quad.toPixels.apply(quad.box), quad.clip), grown(only, 1)));
+    };
+    if (!hasArea(area))
+        return {};
     for (const Quad& quad : std::views::reverse(frame.quads)) {
-        if (quad.picture && quad.picture->headStart_)
+        if (quad.picture && quad.picture->headStart_ && meets(quad))
             std::exchange(quad.picture->headStart_, nullptr)();
         // What lies beneath may turn out to be hidden.
-        if (quad.fill.color1.alpha >= 1 && covers(quad, frame.area))
+        if (quad.fill.color1.alpha >= 1 && covers(quad, area))
             break;
     }
 
     std::vector<const Quad*> seen;
     const auto isReady = [this](const PictureRef& picture) { return !picture || textureOf(picture); };
     for (const Quad& quad : std::views::reverse(frame.quads)) {
-        if (!isReady(quad.picture) || !isReady(quad.mask) || (quad.shading && !isReady(quad.shading->second)))
+        if (!meets(quad) || !isReady(quad.picture) || !isReady(quad.mask) ||
+            (quad.shading && !isReady(quad.shading->second)))
             continue;
         seen.push_back(&quad);
-        if (isOpaque(quad) && covers(quad, frame.area))
+        if (isOpaque(quad) && covers(quad, area))
             break;
     }
     return seen;

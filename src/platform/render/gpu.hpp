@@ -10,7 +10,8 @@ class Gpu {
 public:
     Gpu();
 
-    void drawToWindow(const Frame& frame) { draw(frame, nullptr); }
+    /// Shows the frame in the window. Outside `changed`, when it is given, the frame looks as the last one did.
+    void drawToWindow(const Frame& frame, const std::optional<Bounds>& changed);
     Bitmap read(const Frame& frame);
 
 private:
@@ -20,9 +21,13 @@ private:
     std::shared_ptr<Texture> render(const Frame& frame);
     std::shared_ptr<Texture> freeTarget(int width, int height);
 
-    void draw(const Frame& frame, Texture* target);
-    /// Makes the pictures of the quads that can be seen, and gives those quads from the top down.
-    std::vector<const Quad*> prepare(const Frame& frame);
+    /// Draws the pixels of the frame that lie in `only`, and leaves the others as they are.
+    void draw(const Frame& frame, Texture* target, const Bounds& only);
+    void draw(const Frame& frame, Texture* target) {
+        draw(frame, target, {0, 0, 1.0 * frame.width, 1.0 * frame.height});
+    }
+    /// Makes the pictures of the quads that can be seen in `only`, and gives those quads from the top down.
+    std::vector<const Quad*> prepare(const Frame& frame, const Bounds& only);
     bool isOpaque(const Quad& quad);
     void drawQuad(const Quad& quad, const Transform& pixelsToClip);
     void bindPictures(const Quad& quad, const Program& program);
@@ -32,6 +37,10 @@ private:
     GLuint framebuffer_ = 0;
     /// The textures last drawn on, oldest first. Using one again is much cheaper than making one.
     std::vector<std::shared_ptr<Texture>> targets_;
+    /// What the window shows, kept so that a frame that changes a little is drawn a little. Null where the window's
+    /// order of bytes cannot be had, and the window is then drawn whole each time.
+    std::shared_ptr<Texture> screen_;
+    bool keepsScreen_ = false;
     std::map<ShaderFeatures, std::optional<Program>> programs_;
 };
 

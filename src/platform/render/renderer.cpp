@@ -6,6 +6,17 @@
 #include "platform/render/gpu.hpp"
 
 namespace platform {
+namespace {
+
+// The pixels of the window that a new frame may change; nothing where all of them may.
+std::optional<Bounds> redrawnArea(const Frame& shown, const Frame& frame) {
+    const auto layout = [](const Frame& each) {
+        return std::tuple(each.width, each.height, each.area, each.background, each.blur);
+    };
+    return layout(shown) == layout(frame) ? changedArea(shown, frame) : std::nullopt;
+}
+
+} // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -14,7 +25,7 @@ bool Renderer::present() {
     Frame frame = windowFrame();
     if (frame == shown_)
         return false;
-    gpu().drawToWindow(frame);
+    gpu().drawToWindow(frame, redrawnArea(shown_, frame));
     Window::get().swap();
     shown_ = std::move(frame);
     return true;

@@ -1,8 +1,12 @@
 #include "drawing_test.hpp"
 
 #include "platform/display/mask.hpp"
+#include "platform/display/text.hpp"
+#include "platform/host/window.hpp"
 #include "platform/input/input.hpp"
 #include "platform/render/renderer.hpp"
+
+#include <GLES3/gl3.h>
 
 namespace platform::test {
 namespace {
@@ -11,6 +15,33 @@ using Shapes = DrawingTest;
 
 constexpr Colour grey{0.5, 0.5, 0.5};
 const std::vector<Point> cup{{0, 0}, {20, 0}, {20, 40}, {40, 40}, {40, 0}, {60, 0}, {60, 60}, {0, 60}};
+
+// What the window shows now, the top row first, as a screenshot has it.
+Bitmap windowPixels() {
+    const Size size = Window::get().pixels();
+    Bitmap shown(static_cast<int>(size.width), static_cast<int>(size.height));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, shown.width, shown.height, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+    Bitmap upright(shown.width, shown.height);
+    const auto row = static_cast<std::size_t>(shown.width) * 4;
+    for (int y = 0; y < shown.height; ++y)
+        std::copy_n(&shown.pixels[(shown.height - 1 - y) * row], row, &upright.pixels[y * row]);
+    return upright;
+}
+
+// How many pixels of two pictures of one size differ by more than a rounding.
+int differingPixels(const Bitmap& a, const Bitmap& b) {
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(a.pixels[i + channel] - b.pixels[i + channel]) > 2) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
 
 bool isHit(const Visual& object, Point at) {
     return input::pathAt(at).front() == object;
@@ -97,6 +128,41 @@ TEST_F(Shapes, MasksLimitWhatIsSeenAndHitAndMayNest) {
     group->maskY = 100;
     group->maskScaleX = group->maskScaleY = 4;
     expectPixels({{"both", {110, 100}, red}, {"inner only", {90, 100}, black}, {"outer only", {130, 100}, black}});
+}
+
+TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
+    Renderer& renderer = Renderer::get();
+    display::newImageRect(written("under.png", stripes({red, green, blue, white})), {480, 320})
+        ->setPosition({240, 160});
+    const auto moving = box({100, 100}, {60, 40}, red);
+    moving->strokeWidth = 3;
+    moving->stroke = white;
+    const auto glass = box({200, 150}, {120, 120}, blue.withAlpha(0.5));
+    const auto turned = box({330, 220}, {80, 30}, green);
+    turned->rotation = 30;
+    const auto words = display::newText({.text = "Seen through glass", .x = 200, .y = 150});
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a shape moves under glass",
+         [&] {
+             moving->x += 70;
+             moving->y += 35;
+         }},
+        {"glass grows clearer", [&] { glass->alpha = 0.3; }},
+        {"a turned shape turns on", [&] { turned->rotation = 75; }},
+        {"words change", [&] { words->setText("Seen"); }},
+        {"a shape goes", [&] { moving->removeSelf(); }},
+        {"a shape comes below the rest",
+         [&] {
+             box({60, 260}, {50, 50}, white)->toBack();
+         }},
+        {"nothing changes", [] {}},
+    };
+    ASSERT_TRUE(renderer.present());
+    for (const auto& [what, change] : changes) {
+        change();
+        renderer.present();
+        EXPECT_EQ(differingPixels(windowPixels(), display::screenshot()), 0) << what;
+    }
 }
 
 TEST_F(Shapes, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
