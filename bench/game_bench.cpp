@@ -1,3 +1,4 @@
+#include "album.hpp"
 #include "draw_frame.hpp"
 #include "game/modules.hpp"
 #include "running_program.hpp"
@@ -5,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 namespace game {
@@ -68,6 +70,55 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     state.counters["frames_drawn_in_5_s"] = drawn;
 }
 
+// Percent of a core that a program takes over four seconds, once it says that it moves and has had a second more.
+double movingCost(bench::RunningProgram& running) {
+    while (running.awaitLine() != "moving") {
+    }
+    std::this_thread::sleep_for(1s);
+    const double before = running.processorSeconds();
+    std::this_thread::sleep_for(4s);
+    return (running.processorSeconds() - before) / 4 * 100;
+}
+
+// A scene that keeps moving, measured from outside with every thread of the process counted, in turns with the bare
+// program redrawing the main room and the swaying handset 60 times a second. Both are held to 60 frames a second, so
+// the share of a core compares them.
+void movingScene(benchmark::State& state, const std::string& motion) {
+    GameSession session;
+    session.launch(modules());
+    if (motion == "conversation")
+        session.play("mainRoom");
+    else if (motion == "terminal")
+        session.play("mainRoomComputerScreen");
+    else
+        session.play("mainRoom", {{"mainRoom-initialCutsceneSeen", true}});
+    if (motion == "deck")
+        adventure::test::stockAlbum(session, 10);
+    session.settle();
+    Game_Save();
+    Game_SaveLastSaveSlot();
+    const std::string sprite = platform::programDirectory() / "resources/game/content/images/radio@2x.png";
+    for (auto _ : state) {
+        double game = 0;
+        double bare = 0;
+        constexpr int turns = 3;
+        for (int turn = 1; turn <= turns; ++turn) {
+            {
+                // Each turn starts afresh from the data as the session left it.
+                const platform::test::TemporaryDirectory data;
+                std::filesystem::copy(session.data.path, data.path, std::filesystem::copy_options::recursive);
+                bench::RunningProgram running("hollowmere-standing", {data.path.string(), motion});
+                game += movingCost(running) / turns;
+            }
+            bench::RunningProgram running("hollowmere-bare", {bench::mainRoomPicture(), sprite});
+            bare += movingCost(running) / turns;
+        }
+        state.counters["percent_of_core"] = game;
+        state.counters["bare_percent_of_core"] = bare;
+        state.counters["times_the_bare_program"] = game / bare;
+    }
+}
+
 // The first arrival in the main room has the walkie-talkie raised for a conversation.
 BENCHMARK_CAPTURE(movingFrames, raisedWalkieTalkie, "mainRoom")
     ->Unit(benchmark::kMillisecond)
@@ -78,6 +129,10 @@ BENCHMARK_CAPTURE(movingFrames, terminal, "mainRoomComputerScreen")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(300);
+BENCHMARK_CAPTURE(movingScene, conversation, "conversation")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(movingScene, terminalTyping, "terminal")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(movingScene, crossFade, "crossFade")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(movingScene, deckTurning, "deck")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(sceneChangeInTheGame)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(standingInTheMainRoomWithTheRadioOn)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -11,11 +11,6 @@
 namespace game {
 namespace {
 
-/// The main room's background, for the bare program to show.
-std::string backgroundPicture() {
-    return platform::programDirectory() / "resources/game/content/layouts/game/mainRoom/background@2x.jpg";
-}
-
 // From starting the process to its first picture on the screen, for the game on an empty data directory and for the
 // bare program.
 void startToFirstPicture(benchmark::State& state, const std::string& program) {
@@ -23,7 +18,7 @@ void startToFirstPicture(benchmark::State& state, const std::string& program) {
         const platform::test::TemporaryDirectory data;
         const auto start = std::chrono::steady_clock::now();
         bench::RunningProgram running(program,
-                                      {program == "hollowmere-bare" ? backgroundPicture() : data.path.string()});
+                                      {program == "hollowmere-bare" ? bench::mainRoomPicture() : data.path.string()});
         if (running.awaitLine() != "shown") {
             state.SkipWithError("the program showed nothing");
             return;
@@ -34,7 +29,7 @@ void startToFirstPicture(benchmark::State& state, const std::string& program) {
 
 // What the game's figures in the main room are held against: one picture of the same size, shown and left alone.
 void bareProgramShowingOnePicture(benchmark::State& state) {
-    const bench::RunningProgram running("hollowmere-bare", {backgroundPicture()});
+    const bench::RunningProgram running("hollowmere-bare", {bench::mainRoomPicture()});
     bench::measureIdle(state, running);
 }
 

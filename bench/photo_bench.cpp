@@ -1,4 +1,4 @@
-#include "adventure/managers/photoAlbum/callbacks.hpp"
+#include "album.hpp"
 #include "draw_frame.hpp"
 #include "platform/input/events.hpp"
 
@@ -18,13 +18,7 @@ struct StockedAlbum : GameSession {
         else
             launchSampler();
         play(view == AlbumView::Deck ? "mainRoom" : "hall");
-        PhotoAlbum_TakePhoto(true, true);
-        const PhotoListing photos = PhotoAlbum_GetPhotos();
-        for (int number = 1; number < count; ++number) {
-            const std::string name = fmt::format("{0}-{0}.jpg", 1'600'000'000 + number);
-            for (const std::string& folder : {photos.fullPath, photos.thumbnailsPath})
-                std::filesystem::create_hard_link(data.path / folder / photos.full[0], data.path / folder / name);
-        }
+        stockAlbum(*this, count);
         drawFrame(*this);
     }
 };

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -28,6 +29,11 @@ inline double residentMegabytes(pid_t process) {
     return resident * static_cast<double>(getpagesize()) / 1e6;
 }
 
+/// The main room's background, which the bare program shows where the game stands in that room.
+inline std::string mainRoomPicture() {
+    return platform::programDirectory() / "resources/game/content/layouts/game/mainRoom/background@2x.jpg";
+}
+
 /// One of our programs in a window that nobody sees, mixing into a sound card that nobody hears.
 class RunningProgram {
 public:
@@ -38,8 +44,10 @@ public:
         for (const std::string& argument : arguments)
             argv.push_back(const_cast<char*>(argument.c_str()));
         argv.push_back(nullptr);
-        std::array environment{const_cast<char*>("SDL_VIDEODRIVER=offscreen"), const_cast<char*>("ALSOFT_DRIVERS=null"),
-                               static_cast<char*>(nullptr)};
+        // On a display when there is one, since a window that is shown costs what an offscreen one does not.
+        const char* display = std::getenv("DISPLAY");
+        std::string screen = display ? fmt::format("DISPLAY={}", display) : "SDL_VIDEODRIVER=offscreen";
+        std::array environment{screen.data(), const_cast<char*>("ALSOFT_DRIVERS=null"), static_cast<char*>(nullptr)};
         std::array<int, 2> pipe{};
         if (::pipe(pipe.data()) != 0)
             throw std::runtime_error("cannot make a pipe");
