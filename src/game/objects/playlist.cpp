@@ -1,6 +1,7 @@
 #include "game/objects/playlist.hpp"
 
 #include "adventure/managers/scene/callbacks.hpp"
+#include "game/patterns/room.hpp"
 
 namespace game {
 
@@ -12,11 +13,17 @@ Playlist::Playlist(const std::string& key, const Json& record, const Json& handl
             {json::get(track, "name", ""), json::get<std::string>(handles, json::get(track, "handle", "")), {}});
 }
 
-void Playlist::start() {
-    if (isPlaying())
+void Playlist::startStation() {
+    const int index = index_.value_or(storedIndex());
+    if (isPlaying() || !hasTrack(index) || !tracks_[index - 1].path)
         return;
     setVolume(0);
-    playOrStartOver(index_.value_or(storedIndex()));
+    playOrStartOver(index);
+}
+
+void Playlist::startStatic() {
+    if (!isPlaying())
+        playOrStartOver(index_.value_or(1));
 }
 
 OptionalText Playlist::trackName() const {
@@ -25,7 +32,7 @@ OptionalText Playlist::trackName() const {
 }
 
 int Playlist::storedIndex() const {
-    return Scene_GetFlag(indexFlag_, "bedroomRadio").valueOr(1);
+    return wholeNumberIn(Scene_GetFlag(indexFlag_, "bedroomRadio"), 1, static_cast<int>(tracks_.size())).value_or(1);
 }
 
 bool Playlist::play(int index) {

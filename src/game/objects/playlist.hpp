@@ -11,8 +11,10 @@ public:
     /// From its record and the table of handles in "radio.dat".
     Playlist(const std::string& key, const Json& record, const Json& handles);
 
-    /// Starts, silent, with the track that it had reached, unless it is playing.
-    void start();
+    /// Unless it is playing, starts silent with the track that it had reached, if that track has a stream.
+    void startStation();
+    /// Unless it is playing, starts with the track that it reached in this run, as loud as its channel is.
+    void startStatic();
     bool isPlaying() const { return audio::isChannelPlaying(channel_); }
     void setVolume(double level) const { audio::setVolume(channel_, level); }
 

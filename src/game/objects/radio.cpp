@@ -145,8 +145,9 @@ void Radio::tuneShortly() {
 }
 
 void Radio::startStations() {
-    for (auto& [key, playlist] : playlists_)
-        playlist.start();
+    playlists_.at("static").startStatic();
+    for (const Station& station : stations)
+        playlists_.at(std::string(station.playlist)).startStation();
     tune();
 }
 
