@@ -2,7 +2,10 @@
 from answers import OVERRIDE_CODE
 
 TEXTS = {
-    "Description_Computer_Mug": ("The Warden's mug. It is labelled 'Mug'.", "Der Becher des Bunkerwarts. Er ist mit „Becher“ beschriftet."),
+    "Description_Computer_Mug": ("The Warden's mug. It is labelled 'Mug'.", "Der Becher des Schutzraumwarts. Er ist mit „Becher“ beschriftet."),
+    "Description_Computer_LowerDrawers": (
+        "Forms, in triplicate, for reporting the loss of a form.",
+        "Formulare, dreifach, um den Verlust eines Formulars zu melden."),
     "Description_Computer_Lamp": ("Left on since 1979. That is sixty watts of it explained.",
                                   "Brennt seit 1979. Sechzig Watt wären damit erklärt."),
     "Description_Computer_Drive": ("A slot for a floppy disk.", "Ein Schlitz für eine Diskette."),

@@ -7,6 +7,9 @@ TEXTS = {
     "Description_Corridor2_Tricycle": (
         "The saddle has been raised as far as it goes, and then a bit.",
         "Der Sattel steht so hoch, wie es geht, und dann noch ein Stück."),
+    "Description_Corridor2_Extinguisher": (
+        "Foam, for a fire under a lake. Somebody thought of everything.",
+        "Schaum, für ein Feuer unter einem See. Hier hat jemand an alles gedacht."),
     "Description_Corridor2_Bucket": (
         "A bucket under a leak. Somebody has been emptying it.",
         "Ein Eimer unter einem Leck. Irgendwer leert ihn regelmäßig."),

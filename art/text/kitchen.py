@@ -18,6 +18,21 @@ TEXTS = {
         "In jeden Löffel sind Initialen gebrannt. Hier teilt niemand einen Löffel."),
     "Description_Kitchen_Cookbooks": (
         "Every recipe in them starts with apples.", "Jedes Rezept darin fängt mit Äpfeln an."),
+    "Description_Kitchen_Table": (
+        "One chair, one mug, one plate. Whoever ate here ate alone.",
+        "Ein Stuhl, ein Becher, ein Teller. Wer hier aß, aß allein."),
+    "Description_Kitchen_Mug": (
+        "Tea, gone cold a long time ago. It left a ring.",
+        "Tee, vor langer Zeit kalt geworden. Er hat einen Rand hinterlassen."),
+    "Description_Kitchen_Jar": (
+        "The jar of plum, out on the table. Somebody had a day for best.",
+        "Das Glas Pflaume, auf dem Tisch. Da hatte jemand einen Sonntag."),
+    "Description_Kitchen_Drawing": (
+        "Apple trees and a girl, in crayon, held up by a magnet since before the calendar.",
+        "Apfelbäume und ein Mädchen in Wachsmalkreide, von einem Magneten gehalten, länger als der Kalender hängt."),
+    "Description_Kitchen_Crate": (
+        "Apples under a sack, kept in the dark. They have not kept.",
+        "Äpfel unter einem Sack, im Dunkeln gelagert. Gehalten haben sie sich nicht."),
     "Description_Kitchen_Kettle": (
         "A kettle and no water. Now it is an emergency.", "Ein Kessel und kein Wasser. Jetzt ist es ein Notfall."),
     "Description_Kitchen_BlueNote": (

@@ -33,6 +33,14 @@ TEXTS = {
     "Description_MainRoom_Files": (
         "Nine files of rotas. The ninth is a rota for the rotas.",
         "Neun Ordner Dienstpläne. Der neunte regelt, wer die Pläne macht."),
+    "Description_MainRoom_Wastebasket": (
+        "Empty. He wasted nothing, not even paper.", "Leer. Er hat nichts verschwendet, nicht einmal Papier."),
+    "Description_MainRoom_Chair": (
+        "A hard chair, for sitting up straight at the computer.",
+        "Ein harter Stuhl, um gerade vor dem Rechner zu sitzen."),
+    "Description_MainRoom_Coat": (
+        "The Warden's coat and his helmet, ready for a raid that never came.",
+        "Mantel und Helm des Schutzraumwarts, bereit für einen Angriff, der nie kam."),
     "Description_MainRoom_Extinguisher": (
         "Inspected every Monday, and never once needed.",
         "Jeden Montag geprüft und kein einziges Mal gebraucht."),

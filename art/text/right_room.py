@@ -19,6 +19,18 @@ TEXTS = {
         "Neun Vorhängeschlösser, die nichts verschließen. Meine Lieblingssorte."),
     "Description_RightRoom_Drill": (
         "A drill. They were fond of those here.", "Eine Bohrmaschine. Für die ganz dicken Bretter."),
+    "Description_RightRoom_Jars": (
+        "Screws, sorted by a man with all the time in the world.",
+        "Schrauben, sortiert von jemandem, der alle Zeit der Welt hatte."),
+    "Description_RightRoom_Manuals": (
+        "Manuals for every machine here, and a can of oil for each of them.",
+        "Handbücher für jede Maschine hier, und eine Dose Öl für jede."),
+    "Description_RightRoom_Failures": (
+        "Locks that did not pass. Even his failures are filed.",
+        "Schlösser, die nicht bestanden haben. Sogar seine Fehlschläge sind abgelegt."),
+    "Description_RightRoom_Bin": (
+        "Shavings of brass, swept up and kept. Nothing is thrown away down here.",
+        "Messingspäne, zusammengefegt und aufbewahrt. Hier unten wird nichts weggeworfen."),
     "Description_RightRoom_Crayon": (
         "Apple trees, in crayon. The only thing here that he hung crooked.",
         "Apfelbäume in Wachsmalkreide. Das Einzige, was hier schief hängen darf."),

@@ -14,6 +14,9 @@ TEXTS = {
     "Description_RightWing_Stores": (
         "Air filters in the box and engine oil in the tin, both for the plant.",
         "Luftfilter im Karton, Motoröl in der Dose. Beides für die Anlage."),
+    "Description_RightWing_Extinguisher": (
+        "Carbon dioxide, for the tanks. A fire down here would breathe the air before we did.",
+        "Kohlendioxid, für die Flaschen. Ein Feuer hier unten würde uns die Luft wegatmen."),
     "Description_RightWing_Coat": (
         "A warden's greatcoat, buttoned up with nobody in it.", "Ein Wachmantel, zugeknöpft, und niemand darin."),
     "Description_RightWing_Bucket": (

@@ -30,6 +30,15 @@ const std::map<std::string, std::string> lids = {
     {"mainRoomTV", "missingDial"}, {"warRoomHatch", "door"},
 };
 
+/// Whether a button of the head-up display lies over that point.
+bool isUnderTheHud(Point point) {
+    const std::vector<Scene*> overlays = Game_GetAllOverlayScenes();
+    const auto hud = std::ranges::find(overlays, "hud", &Scene::getName);
+    return hud != overlays.end() && std::ranges::any_of((*hud)->getElements(), [&](const Element* button) {
+               return button->isVisible() && !button->field("ignoredByTouch") && button->getBounds().contains(point);
+           });
+}
+
 // A large area may run over the edge, as long as a fingertip of it is left.
 bool isWellOnScreen(const Bounds& area) {
     constexpr double fingertip = 16;
@@ -126,6 +135,8 @@ protected:
                 ADD_FAILURE() << alias << ": " << element->getName() << " is off the screen";
             else if (element->isVisible() && !reachablePointOn(*element))
                 ADD_FAILURE() << alias << ": " << element->getName() << " is buried";
+            else if (element->isVisible() && isUnderTheHud(element->getBounds().centre()))
+                ADD_FAILURE() << alias << ": " << element->getName() << " lies under a button of the HUD";
         }
     }
 

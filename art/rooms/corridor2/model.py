@@ -103,7 +103,6 @@ def _side_doors(room):
             sheet((0.14, -0.072, 1.5), 0.36, clue(motifs.motif, "saucer", "#26221f", "#efe3c4"))
             props.sign((0.06, -0.074, 1.8), ("WORKSHOP", "WERKSTATT"), (0.62, 0.14), WORKSHOP, "cream")
         room.keypad = _keypad((-0.5, 0, 1.3))
-        props.extinguisher((0.85, -0.15, 0))
 
 
 def _passage(room):
@@ -131,6 +130,7 @@ def _lobby(room):
     props.stain((-0.85, -0.001, 0.35), 0.7, 0.65, colour="#4a2410", runs=True)
     props.stain((-0.85, -0.3, 0.003), 1.0, 0.6, FLAT)
     room.bucket = props.bucket((-0.75, -0.22, 0))
+    room.extinguisher = props.extinguisher((-0.42, -0.15, 0))
     _side_doors(room)
     _passage(room)
     for points, colour in (([(-0.15, -4), (-0.15, -1.3), (-1.9, -0.55)], BATH),

@@ -20,7 +20,8 @@ def hub(s, room):
         room.workshop.signs.hide()
         room.lights["workshop"].show()
         s.picture("workshopOpen", within=room.workshop, margin=16)
-    s.remarks("Corridor2", hopscotch=room.hopscotch, tricycle=room.tricycle, bucket=room.bucket)
+    s.remarks("Corridor2", hopscotch=room.hopscotch, tricycle=room.tricycle, bucket=room.bucket,
+              extinguisher=room.extinguisher)
     s.exit("bathroom", "left", room.bathroom)
     s.exit("corridor2HatchDoor", "up", room.hatch.frame, at=room.hatch.point(0, 0, -0.4))
     s.exit("corridor2End", "up", room.passage)

@@ -34,7 +34,7 @@ def fridge(at):
         with group((0, -0.675, 0)):
             whole.blue_note = _note((-0.14, 0, 1.39), 0.25, worded(kitchen.blue_note), -4, "mustard")
             whole.pipe_note = _note((0.06, 0, 1.09), 0.29, worded(kitchen.pipe_note), 3, "red")
-            sheet((-0.08, 0, 0.62), 0.3, clue(bedroom.crayon_drawing, 1), (0, -7, 0), curl=0.01)
+            whole.drawing = sheet((-0.08, 0, 0.62), 0.3, clue(bedroom.crayon_drawing, 1), (0, -7, 0), curl=0.01)
         with group() as whole.top:
             props.carton((0.08, -0.3, 1.62), (0.38, 0.3, 0.2), ("APPLES", "ÄPFEL"), -8)
             props.bottle((-0.22, -0.35, 1.62))
@@ -217,7 +217,8 @@ def table(at, turn):
     with props.table(at, (0.99, 0.69, 0.75), m.pine(), turn) as whole, whole.top:
         surface(cloth, m.fabric("#e6dfc8", "#5d8a86", 0.2, 0.07), steps=(78, 60), uv_size=(1.3, 1.0))
         whole.bowl = fruit_bowl((-0.14, 0, 0.003))
-        whole.mug = props.mug((0.17, 0.13, 0.003), "red", -30, "cream")
-        props.jar((0.33, 0.05, 0.003), "plum")
-        _plates((0.24, -0.17, 0.003), 1)
+        # The near end of the table lies under the head-up display's buttons at 4:3.
+        whole.mug = props.mug((-0.42, -0.1, 0.003), "red", -30, "cream")
+        whole.jar = props.jar((-0.36, 0.2, 0.003), "plum")
+        whole.plate = _plates((0.24, -0.17, 0.003), 1)
     return whole

@@ -21,7 +21,7 @@ def _preserves(room):
 def _north_wall(room):
     box((0.6, 0, 1.13), (2.6, 0.02, 0.6), m.tiles("#d9dcc6", "#cfd6c0", 0.15, "#6b6656", 0.22, 0.02, 0.5))
     room.fridge = fittings.fridge((-1.2, -0.03, 0))
-    fittings.cupboard((-0.58, 0, 0), 0.45)
+    room.small_cupboard = fittings.cupboard((-0.58, 0, 0), 0.45)
     room.sink = fittings.sink((0, 0, 0))
     room.cupboards = fittings.cupboard((1.1, 0, 0), 1.48)
     room.kettle = fittings.kettle((-0.56, -0.26, 0.9), -25)
@@ -45,8 +45,8 @@ def kitchen_model():
         _north_wall(room)
     with shell.on("west", 1.15):
         props.notice((0, 0, 1.5), ("ROTA", "SPÜLPLAN"), "Penhale\nPenhale\nPenhale", 0.36, "teal", -2)
-        props.crate((0.05, -0.25, 0), (0.55, 0.4, 0.36), ("APPLES", "ÄPFEL"))
-        props.sack((0.05, -0.25, 0.375))
+        room.crate = [props.crate((0.05, -0.25, 0), (0.55, 0.4, 0.36), ("APPLES", "ÄPFEL")),
+                      props.sack((0.05, -0.25, 0.375))]
     with shell.on("east", -1.3):
         props.curtain((0, -0.03, 1.6), 0.24, 0.5, fittings.GINGHAM, 2, 0.015)
     room.table = fittings.table((0.72, 0.62, 0), -8)

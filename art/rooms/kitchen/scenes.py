@@ -14,6 +14,12 @@ def wide(s, room):
     s.background(without=sink.sponge)
     s.remarks("Kitchen", fridge=fridge, cupboards=room.cupboards, preserves=room.preserves, pans=room.pans,
               kettle=room.kettle, spoons=room.spoons, cookbooks=room.cookbooks, fridgeTop=fridge.top)
+    s.touch("smallCupboard", s.area(room.small_cupboard) & Rect(-285, 48, 285, 180),
+            description="Description_Kitchen_Cupboards")
+    # The table stands in front of the cupboards; what lies on it answers above the table.
+    s.touch("table", s.area(room.table) & Rect(-285, -180, 244, 180), description="Description_Kitchen_Table")
+    s.remarks("Kitchen", mug=room.table.mug, jar=room.table.jar, drawing=fridge.drawing)
+    s.touch("crate", s.area(room.crate) & Rect(-285, -180, 285, 140), description="Description_Kitchen_Crate")
     s.touch("blueNote", fridge.blue_note, pad=3, scene="kitchenBlueNote")
     s.touch("pipeClue", fridge.pipe_note, pad=3, scene="kitchenPipeClue")
     s.touch("sink", sink, scene="kitchenSink")

@@ -49,7 +49,10 @@ def desk(s, room):
         s.picture("wrench", margin=6)
         opened = s.area(desk.drawer)
     diary = s.area(desk.diary)
-    s.touch("drawerHotspot", Rect(opened.left, diary.bottom + 6, opened.right, opened.bottom))
+    # Open, the drawer hangs over the ones below it, which answer for themselves.
+    lower = s.area(desk.lower_drawers)
+    s.touch("lowerDrawers", lower, description="Description_Computer_LowerDrawers")
+    s.touch("drawerHotspot", Rect(opened.left, diary.bottom + 6, opened.right, lower.top))
 
 
 @scene("mainRoomComputerMid", "game/mainRoom/computer/mid", main_room_model, german=True)

@@ -73,8 +73,8 @@ def computer_desk(at):
         block((0.53, -0.37, 0.06), (0.42, 0.66, 0.5), steel, 0.01)
         for x in (0.33, 0.73):
             block((x, -0.37, 0.55), (0.02, 0.66, 0.17), steel)
-        for z in (0.19, 0.43):
-            props.drawer((0.53, -0.705, z), (0.39, 0.05, 0.22), steel, m.chrome())
+        desk.lower_drawers = [props.drawer((0.53, -0.705, z), (0.39, 0.05, 0.22), steel, m.chrome())
+                              for z in (0.19, 0.43)]
         desk.drawer = props.drawer((0.53, -0.705, 0.635), (0.39, 0.45, 0.15), steel, m.chrome())
         with desk.drawer:
             block((0, 0.22, -0.06), (0.32, 0.4, 0.06), m.matt("#7d6d4c"))

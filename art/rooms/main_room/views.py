@@ -28,13 +28,15 @@ def wide(s, room):
         s.save(f"static{frame}.png", picture, STATIC_SIZE)
     s.remarks("MainRoom", sofa=room.sofa, lamp=room.standard_lamp, drawings=room.drawings, shelf=room.shelf,
               clock=room.clock, knitting=room.knitting)
-    s.touch("armchair", s.area(room.armchair) & Rect(0, 0, 215, 130), description="Description_MainRoom_Armchair")
+    # The armchair stands in front of the kitchen's doorway: below the top of its arm it answers for itself.
+    chair_top = 68
+    s.touch("armchair", s.area(room.armchair) & Rect(0, 0, 244, 130), description="Description_MainRoom_Armchair")
     s.touch("tv", room.sideboard, scene="mainRoomTV")
     s.touch("phone", [phone.body, phone.socket], scene="mainRoomPhone")
     s.touch("symbol", room.symbol, scene="mainRoomSymbol")
     s.touch("coffeeTable", table, scene="mainRoomCoffeeTable")
     s.exit("corridor1", "up", room.corridor_door)
-    s.exit("kitchen", "up", room.kitchen_door)
+    s.exit("kitchen", "up", s.area(room.kitchen_door) & Rect(0, -180, 240, chair_top))
     s.exit("mainRoomLeft", "left")
 
 
@@ -47,8 +49,10 @@ def left(s, room):
     s.background()
     s.state("disk", show=desk.disk, margin=6)
     s.state("glassPlate", show=desk.plate, margin=6)
-    s.remarks("MainRoom", tunnel=room.tunnel, meter=room.meter, files=room.files, 
-              extinguisher=[room.extinguisher, room.bucket])
+    s.remarks("MainRoom", tunnel=room.tunnel, chair=room.chair, meter=room.meter, files=room.files,
+              extinguisher=room.extinguisher, wastebasket=room.bucket)
+    # Only a strip of the coat shows at 4:3, beside the arrow back.
+    s.touch("coat", s.area(room.coats) & Rect(222, -180, 244, 180), description="Description_MainRoom_Coat")
     s.touch("computer", desk, scene="mainRoomComputer")
     s.touch("calendar", room.calendar, scene="mainRoomLeftCalendar")
     s.exit("stairsBottom", "up", room.stairs)

@@ -110,9 +110,9 @@ def workshop_model():
         room.motto = props.sign((0, 0, 2.08), ("A PLACE FOR EVERYTHING", "ALLES AN SEINEM PLATZ"), (1.0, 0.15))
         room.crayon = props.poster((0.22, 0, 1.12), 0.36, clue(bedroom.crayon_drawing, 1), 4)
         room.cabinet = _parts_cabinet((-1.45, -0.23, 0))
-        props.tin((-1.7, -0.25, 1.2), ("OIL", "ÖL"), "red", 0.06, 0.17)
-        props.books((-1.5, -0.22, 1.2), 0.4, 3, height=0.26)
-        with props.shelf((-1.45, 0, 1.78), 0.95):
+        room.oil = props.tin((-1.7, -0.25, 1.2), ("OIL", "ÖL"), "red", 0.06, 0.17)
+        room.manuals = props.books((-1.5, -0.22, 1.2), 0.4, 3, height=0.26)
+        with props.shelf((-1.45, 0, 1.78), 0.95) as room.jars:
             for x, filling in ((-0.35, "grey"), (-0.18, "mustard"), (0, "rust"), (0.17, "slate"), (0.34, "grey")):
                 props.jar((x, -0.11, 0), filling, 0.055, 0.17)
         with props.plate((1.15, 0, 1.55), (0.56, 0.72), m.pine(), depth=0.016) as room.padlocks:
@@ -127,8 +127,8 @@ def workshop_model():
         furniture.wall_clock((-1.35, 0, 1.95))
     room.drill = _drill((1.68, 1.45, 0))
     props.chair((-0.8, 0.95, 0), 125, "olive")
-    props.bucket((1.0, 1.5, 0))
-    props.carton((0.25, 1.72, 0), (0.5, 0.34, 0.3), ("FAILURES", "AUSSCHUSS"), -5)
+    room.bin = props.bucket((1.0, 1.5, 0))
+    room.failures = props.carton((0.25, 1.72, 0), (0.5, 0.34, 0.3), ("FAILURES", "AUSSCHUSS"), -5)
     props.stain((1.3, 1.0, 0.001), 0.8, turn=FLAT)
     props.pendant((0.5, 0.3, 2.6), 60, 0.1, (1, 0.84, 0.64), "green")
     softbox((-1.4, -1.9, 1.6), (0, 2, 1), 28, COOL, 1.4)

@@ -28,7 +28,8 @@ def wide(s, room):
     s.remarks("RightRoom", locks=room.locks, motto=room.motto, cabinet=room.cabinet, padlocks=room.padlocks,
               drill=room.drill)
     s.touch("desk", room.desk, scene="corridor2RightRoomDesk")
-    s.remarks("RightRoom", crayon=room.crayon)
+    s.remarks("RightRoom", crayon=room.crayon, jars=room.jars, manuals=[room.manuals, room.oil], failures=room.failures,
+              bin=room.bin)
 
 
 @scene("corridor2RightRoomDesk", f"{FOLDER}/desk", workshop_model, german=True)

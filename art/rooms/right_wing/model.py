@@ -145,13 +145,14 @@ def wing_model():
         props.switch((0.78, 0, 1.3), 1)
         props.stain((-2.1, 0, 1.8), 0.7, 1.0, runs=True)
         room.coat = furniture.coat((2.2, 0, 1.75), "navy")
-        props.extinguisher((2.15, -0.2, 0))
     with shell.on("west"):
         props.pipe([(-2, -0.1, 1.9), (1.7, -0.1, 1.9), (1.7, -0.1, 2.6)], 0.05)
         props.pipe([(-2, -0.1, 1.72), (1.88, -0.1, 1.72), (1.88, -0.1, 0)], 0.03, m.copper())
     room.crate = _crate((-0.76, 1.12, 0), 10)
     props.stain((0.4, 1.2, 0.001), 0.9, turn=FLAT)
     room.bucket = props.bucket((0.72, 1.45, 0))
+    # Beside the bucket, clear of the buttons in the screen's corner.
+    room.extinguisher = props.extinguisher((0.98, 1.52, 0))
     room.light = props.pendant((-0.55, 0.45, 2.6), 70, 0.12, (1, 0.82, 0.6), "mustard").light
     room.fill = softbox((1.6, -1.9, 1.7), (0.3, 2, 1), 30, COOL, 1.4)
     return room

@@ -26,7 +26,8 @@ def wide(s, room):
     s.camera((0.05, -2.4, 1.5), (0, 2, 1.13), 30)
     s.background(without=room.crate.weight)
     s.remarks("RightWing", mugs=room.mugs, vice=room.vice, grille=room.grille, notice=room.notice, spares=room.spares,
-              papers=room.papers, stores=room.stores, coat=room.coat, bucket=room.bucket)
+              papers=room.papers, stores=room.stores, coat=room.coat, bucket=room.bucket,
+              extinguisher=room.extinguisher)
     s.touch("shapePuzzle", room.cabinet)
     s.touch("tank", [room.tank.point(-0.22, 0, 0), room.tank.point(0.22, 0, 1.52)], scene="corridor2RightOxygen")
     s.touch("crate", room.crate, pad=-4, scene="corridor2RightCrate")

@@ -109,8 +109,7 @@ def _door_wall(room):
         with props.table(ORIGIN, (0.4, 0.36, 0.48)).top:
             props.mug((0.06, 0, 0), "cream", 30)
             props.book_pile((-0.08, 0.03, 0), 1, 3)
-    for x, z in ((-1.5, 0), (-1.95, 0), (-1.75, 0.15)):
-        props.sack((x, -0.35, z), turn=x * 30 + 50)
+    room.door_sandbags = [props.sack((x, -0.35, z), turn=x * 30 + 50) for x, z in ((-1.5, 0), (-1.95, 0), (-1.75, 0.15))]
 
 
 def head_model():

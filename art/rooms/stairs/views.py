@@ -80,6 +80,7 @@ def door(s, room):
             open_lock(lock)
             s.picture(f"lock{number}")
     s.remarks("Stairs", hinge=door.hinge, drawing=room.drawing, stool=room.stool)
+    s.touch("sandbags", room.door_sandbags, description="Description_Stairs_Sandbags")
     s.touch("mat", s.area(room.mat) & SAFE.grown(-2), description="Description_Stairs_Mat")
     for lock in door.locks:
         s.touch("bolt", [lock.lamp, lock.bolt], description="Description_Stairs_Lock")
