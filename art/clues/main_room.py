@@ -2,6 +2,7 @@
 import calendar as gregorian
 
 import numpy as np
+from scipy import ndimage
 
 import answers
 from clues.corridor import draw_spine_blank
@@ -70,6 +71,21 @@ def calendar(language):
     return sheet.age().fray().image()
 
 
+def _grow_dots(stitches, colour):
+    """Umlauts' dots, a stitch or two, are lost when the sampler is seen across the room: sew them larger."""
+    sewn = stitches[..., 3] > 110
+    blobs, count = ndimage.label(sewn)
+    sizes = ndimage.sum(sewn, blobs, range(1, count + 1))
+    dots = np.isin(blobs, np.flatnonzero(sizes <= 6) + 1)
+    # Up and sideways only, clear of the letter beneath.
+    grown = dots.copy()
+    grown[:-1] |= dots[1:]
+    grown[:, 1:] |= dots[:, :-1]
+    grown[:, :-1] |= dots[:, 1:]
+    added = grown & ~sewn
+    stitches[added] = [*(int(colour[i:i + 2], 16) for i in (1, 3, 5)), 255]
+
+
 def quotation(language):
     """A cross-stitch sampler, 840 by 560."""
     design = Sheet(840, 560)
@@ -85,7 +101,9 @@ def quotation(language):
                 pen.path(f"M{x - 20} {y} C{x - 8} {y - 18} {x + 8} {y - 18} {x + 20} {y} "
                          f"C{x + 8} {y + 18} {x - 8} {y + 18} {x - 20} {y} Z", LEAF)
     pitch = 5
-    stitches = np.asarray(design.image().resize((840 // pitch, 560 // pitch)))
+    stitches = np.array(design.image().resize((840 // pitch, 560 // pitch)))
+    if language == "de":
+        _grow_dots(stitches, "#17245c")
     sheet = Sheet(840, 560, "#dbe5e8", seed=8)
     sheet.tint(0.1 * (np.cos(sheet.x * 2 * np.pi / pitch) + np.cos(sheet.y * 2 * np.pi / pitch)), "#50606a")
     with sheet.pen() as pen:

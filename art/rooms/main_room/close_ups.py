@@ -64,7 +64,7 @@ def _phone_table_in(s, table, light):
         s.state(f"key{light}", show=table.key, touch=True)
 
 
-@scene("mainRoomPhone", "game/mainRoom/phone", main_room_model)
+@scene("mainRoomPhone", "game/mainRoom/phone", main_room_model, german=True)
 def phone_table(s, room):
     table = room.phone_table
     lit_by(room, "lamp", "pendant", "nightLight")

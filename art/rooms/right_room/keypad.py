@@ -24,7 +24,7 @@ def keypad_model():
         room.display = box((0, -0.05, 0.085), (0.15, 0.003, 0.046), m.matt("#10301c", 0.1), 0)
         box((0, -0.05, -0.024), (0.146, 0.004, 0.146), m.matt("black"), 0.002)
         room.keys = [_key(number) for number in range(1, 10)]
-        text((0, -0.0503, -0.115), ("WARDEN ONLY", "NUR SCHUTZWART"), 0.012)
+        text((0, -0.0503, -0.115), ("WARDEN ONLY", "NUR SCHUTZRAUMWART"), 0.012)
     props.pipe([(0, -0.014, 1.43), (0, -0.014, 2.45)], 0.01, m.steel(), 0.6)
     with group((-0.175, 0, 1.335)) as room.badge:
         cylinder(ORIGIN, 0.058, 0.004, m.brass(), FACING, sides=48)
