@@ -79,8 +79,9 @@ def blueprint(language):
                  fit=410)
         pen.text("A. TREVANE  1979  1:12", 660, 579, 22, SIGN, spacing=2)
     with sheet.pen("#f5b942", CHALK) as pen:
-        pen.line([(776, 470), (792, 490), (822, 452)], 7)
-        pen.text("W.", 846, 478, 36, WENNA)
+        # In the gap under the last line of the note, clear of its words in either language.
+        pen.line([(752, 482), (766, 499), (792, 467)], 7)
+        pen.text("W.", 818, 486, 30, WENNA)
     return sheet.fold(x=450).fold(y=310).age(0.7).fray().image()
 
 

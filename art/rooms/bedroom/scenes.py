@@ -65,7 +65,7 @@ def bed(s, room):
     room.lights["fill"].power(0.3)
     s.camera(bunk.point(0.2, -2.05, 1.1), bunk.point(0.12, 0, 0.74), 35)
     # What reaches under the top berth from the room, low and cool, so that the dark is not murky.
-    s.fill(0.5, COOL, offset=(0.4, -0.3, 0.3), radius=0.4)
+    s.fill(2, COOL, offset=(0.4, -0.3, 0.3), radius=0.4)
     s.look(exposure=9, ambient=0.2, effort=3)
     s.background(without=bunk.ladder, description="Description_Bedroom_Dark")
     ladder = {"show": bunk.ladder, "touch": True, "margin": 10, "description": "Description_Bedroom_Ladder"}

@@ -106,6 +106,8 @@ def top_floor(s, room):
     room.rail.hide()
     s.camera((0.1, -2.75, GALLERY + 1.3), (0.1, 0, GALLERY + 0.88), 28)
     lamp((LADDER, -2.2, GALLERY + 0.1), 3.5, COOL, 0.3)
+    # Faint light from the hatch below, enough to find the crate's top and the bedroll before the jar.
+    lamp(room.crate.top.point(0.35, -0.7, 0.9), 3.5, COOL, 0.4)
     s.look(exposure=1.6, ambient=0.3)
     s.background()
     s.fill(22, PALE_GLOW, offset=(0.2, 0, -0.8))
@@ -145,7 +147,8 @@ def upper_wall(s, room):
 def hatch(s, room):
     wall = room.upper_wall
     _upstairs(room)
-    s.face(wall.hatch, 0.53, distance=0.8, offset=(0.025, 0, 0.005))
+    # Wide enough to show the emblem above the hatch whole in every shape.
+    s.face(wall.hatch, 0.85, distance=1.15, offset=(0.025, 0, 0.132))
     s.fill(6, PALE_GLOW, offset=(0.12, 0.1, 0))
     s.background(without=wall.door)
     with s.variant():
@@ -157,14 +160,14 @@ def hatch(s, room):
 
 @scene("endRoomTopFloorHatchBox", f"{FOLDER}/topFloor/hatch/box", end_room_model)
 def hatch_box(s, room):
-    """The box, lifted down to the light of the jar."""
-    chest = room.upper_wall.box
+    """The box open in its hatch, where the hatch's close-up shows it."""
+    wall = room.upper_wall
+    chest = wall.box
     _upstairs(room)
-    chest.move(*(room.crate.top.point(-0.07, -0.03, 0) - chest.point()))
-    chest.lid.turn(x=-108)
-    s.camera(chest.point(0.03, -0.42, 0.5), chest.point(0.035, 0.02, 0.075), 38)
-    room.lights["jar"].power(2)
-    s.fill(5, PALE_GLOW)
+    wall.door.hide()
+    chest.lid.turn(x=-100)
+    s.camera(chest.point(0.02, -0.36, 0.22), chest.point(0.01, 0.03, 0.035), 30)
+    s.fill(6, PALE_GLOW, offset=(0.12, 0.1, 0))
     s.background()
     s.remarks("EndRoom", box=chest)
     s.pickup("largeWeight", chest.weight, margin=8)

@@ -101,11 +101,18 @@ def upper_wall(at):
             box((0, 0.26, 0), (width + 0.02, 0.02, height + 0.02), SLAB)
             wall.box = _tool_box((0, 0.11, -height / 2))
             with group() as wall.door:
-                box((0, -0.008, 0.005), (width + 0.01, 0.012, height + 0.02), m.paint("teal", 0.7, under="rust"))
-                props.hazard_stripes((0, -0.014, -0.1), width - 0.02, 0.04)
+                # A thick plate with a raised rim and a rib, lifted by its handle into the housing.
+                teal = m.paint("teal", 0.7, under="rust")
+                box((0, -0.012, 0.005), (width + 0.01, 0.02, height + 0.02), teal, 0.004)
+                extrude((0, -0.022, 0.005), rectangle(width + 0.01, height + 0.02), 0.008, teal,
+                        holes=[rectangle(width - 0.03, height - 0.02)], bevel=0.003)
+                box((0, -0.025, 0.022), (width - 0.03, 0.006, 0.018), teal, 0.002)
+                props.hazard_stripes((0, -0.0225, -0.1), width - 0.04, 0.04)
                 for x in (-0.13, -0.065, 0, 0.065, 0.13):
                     for z in (-0.05, 0.095):
-                        props.rivet((x, -0.014, z), 0.007, m.brass())
+                        props.rivet((x, -0.0225, z), 0.007, m.brass())
+                tube([(-0.05, -0.022, -0.058), (-0.05, -0.05, -0.058), (0.05, -0.05, -0.058), (0.05, -0.022, -0.058)],
+                     0.006, m.steel(), 0.012)
             with group() as wall.housing:
                 box((0, -0.015, height / 2 + 0.14), (width + 0.06, 0.03, 0.28), steel)
                 wall.emblem = _emblem((0, -0.03, height / 2 + 0.14))

@@ -61,8 +61,12 @@ def _shutter():
         for slat in range(7):
             box((0, 0.012, (slat - 3) * HATCH_HEIGHT / 7), (HATCH_WIDTH, 0.02, HATCH_HEIGHT / 7 + 0.002),
                 m.paint("#7c8a86", 0.6), 0.008, wear=0.008)
-        props.hazard_stripes((0, 0.001, -0.18), HATCH_WIDTH - 0.02, 0.04)
+        props.hazard_stripes((0, 0.001, -0.164), HATCH_WIDTH - 0.02, 0.04)
         sheet((0, 0.001, 0.03), 0.2, clue(motifs.motif, "apple", "#b5371f", "#efe3c4"))
+        # It rolls up: a bottom rail and a handle to lift it by.
+        box((0, -0.004, -HATCH_HEIGHT / 2 + 0.018), (HATCH_WIDTH - 0.03, 0.03, 0.016), m.steel(), 0.004)
+        tube([(-0.07, -0.018, -0.123), (-0.07, -0.045, -0.123), (0.07, -0.045, -0.123), (0.07, -0.018, -0.123)], 0.007,
+             m.steel(), 0.014)
     return whole
 
 
