@@ -120,7 +120,7 @@ TEST_F(FilmstripAlbum, NotesAddUpInOneFileWhichAFullDiskLeavesAlone) {
         const FullDisk full;
         press("closeEnlargedPhoto");
     }
-    EXPECT_TRUE(pilot->answer(1));
+    EXPECT_FALSE(pilot->alert());
     EXPECT_EQ(PhotoAlbum_GetPhotos().notes, notes);
 
     pilot->wait(500);

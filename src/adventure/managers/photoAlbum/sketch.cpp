@@ -1,7 +1,6 @@
 #include "adventure/managers/photoAlbum/sketch.hpp"
 
 #include "adventure/managers/photoAlbum/pictures.hpp"
-#include "adventure/managers/system/callbacks.hpp"
 #include "platform/input/input.hpp"
 
 namespace adventure {
@@ -54,10 +53,7 @@ std::optional<FilePath> Sketch::save(const Photograph& photograph) {
     const FilePath file = photograph.nameNewNotes();
     photoPictures::Studio studio;
     studio.borrow(handle());
-    if (studio.save(file, localBounds(), pixelsPerUnit))
-        return file;
-    System_ShowAlert("Photos_NotSavedAlert_Title", "Photos_NotSavedAlert_Notes", {"Sharing_CantShareAlert_OK"});
-    return std::nullopt;
+    return studio.save(file, localBounds(), pixelsPerUnit) ? std::optional(file) : std::nullopt;
 }
 
 } // namespace adventure

@@ -22,7 +22,7 @@ public:
     void follow(const TouchEvent& touch, const Brush& brush, std::optional<Point> centre = {});
     bool hasStrokes() const { return hasStrokes_; }
     void clear();
-    /// Writes a new notes file if anything was drawn, and gives it. The player is told of a failure.
+    /// Writes a new notes file if anything was drawn, and gives it.
     std::optional<FilePath> save(const Photograph& photograph);
 
 private:
