@@ -2,6 +2,7 @@
 #include "adventure/managers/cursor/callbacks.hpp"
 #include "adventure/managers/pasteboard/callbacks.hpp"
 #include "adventure/managers/shaker/callbacks.hpp"
+#include "adventure/managers/shaker/core.hpp"
 #include "platform/host/desktop.hpp"
 #include "support/game_session.hpp"
 #include "support/pixels.hpp"
@@ -102,6 +103,13 @@ TEST_F(DeviceManagers, TheShakerKeepsToItsPowerAndSettles) {
     EXPECT_EQ(widest, 5);
     pilot->wait(70);
     EXPECT_EQ(display::stage()->position(), Point{});
+
+    done = false;
+    Shaker_ShakeScene(1000, [&] { done = true; });
+    manager<managers::Shaker>().destroy();
+    pilot->wait(1100);
+    EXPECT_FALSE(done) << "a destroyed shaker ends without its completion";
+    EXPECT_FALSE(manager<managers::Shaker>().isShaking());
 }
 
 TEST_F(DeviceManagers, ThePasteboardSuitsTheDevice) {

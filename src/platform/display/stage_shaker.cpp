@@ -29,6 +29,12 @@ void StageShaker::start(std::optional<double> duration, Action onComplete) {
     }));
 }
 
+void StageShaker::cancel() {
+    frames_.cancel();
+    duration_.cancel();
+    settling_.cancel();
+}
+
 void StageShaker::stop() {
     frames_.cancel();
     settling_.cancel();

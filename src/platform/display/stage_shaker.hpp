@@ -22,6 +22,8 @@ public:
     /// The stage comes to rest 50 ms later.
     void stop();
     bool isShaking() const { return frames_.isActive(); }
+    /// Ends the shaking and the settling where they stand.
+    void cancel();
 
 private:
     Task frames_;

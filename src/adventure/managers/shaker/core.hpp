@@ -26,6 +26,12 @@ public:
         setPowerX(x);
         setPowerY(y);
     }
+
+    /// Ends the shaking without settling, and clears the power and the period.
+    void destroy() {
+        cancel();
+        powerX = powerY = period = 0;
+    }
 };
 
 } // namespace adventure::managers
