@@ -182,7 +182,14 @@ TEST_F(ComputerTest, AFieldGivesWayToTheInventoryAndToPinnedPhotographs) {
     pilot->key("deleteBack");
     EXPECT_EQ(sceneName(), terminal);
 
-    const Visual photograph = display::newRect(element("menuInput").getBounds().centre(), {200, 100});
+    const Bounds field = element("menuInput").getBounds();
+    const Visual strip = display::newRect(field.centre(), {4, field.height() + 40});
+    Game_AddFloatingDisplayObject(strip);
+    pilot->frames(1);
+    EXPECT_TRUE(isShown("menuInput")) << "a field is covered only where one of its corners lies under an object";
+    strip->removeSelf();
+
+    const Visual photograph = display::newRect(field.centre(), {200, 100});
     Game_AddFloatingDisplayObject(photograph);
     pilot->frames(1);
     EXPECT_FALSE(isShown("menuInput"));
@@ -280,11 +287,21 @@ TEST_F(ComputerTest, TheDateForTheLastLockGoesStraightToTheEnding) {
     solveTheLastLock(solveDate, "cutscene");
 }
 
-TEST_F(ComputerTest, AnOverrideThatIsLeftHalfTypedOpensItsLockOnTheNextVisit) {
+TEST_F(ComputerTest, AnOverrideLeftHalfTypedOpensNoLockUntilItIsRunAgain) {
     play(terminal, withDisk);
-    answer({"4", "1", Scene_GetData("requiredCode").valueOr("")});
+    const std::string code = Scene_GetData("requiredCode").valueOr("");
+    answer({"4", "1", code});
     goTo("mainRoomComputerMid");
     tap("screen");
+    settle();
+    EXPECT_THAT(screen(), says("Computer_Override_CodeRequired_Complete"));
+    pilot->wait(1500);
+    EXPECT_EQ(sceneName(), terminal);
+    EXPECT_FALSE(Scene_GetFlag("lock1JustUnlocked", "stairsDoor"));
+
+    answer({"4", "1", code});
+    pilot->wait(100);
+    tap("tube");
     waitForScene("stairsDoor");
     settle();
     EXPECT_EQ(countOpenLocks(), 1);

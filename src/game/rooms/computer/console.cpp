@@ -1,6 +1,7 @@
 #include "game/rooms/computer/console.hpp"
 
 #include "adventure/elements/controls.hpp"
+#include "platform/display/capture.hpp"
 #include "platform/native/text_field.hpp"
 
 namespace game {
@@ -13,8 +14,13 @@ bool coversTheScreen(const std::string& overlay) {
 }
 
 bool isUnderFloatingObject(const Element& field) {
+    const Bounds bounds = field.getBounds();
+    const std::array corners{Point{bounds.xMin, bounds.yMin}, Point{bounds.xMax, bounds.yMin},
+                             Point{bounds.xMin, bounds.yMax}, Point{bounds.xMax, bounds.yMax}};
     return std::ranges::any_of(Game_GetFloatingDisplayObjects(), [&](const FloatingObject& floating) {
-        return floating.object && floating.object->contentBounds().overlaps(field.getBounds());
+        return floating.object && std::ranges::any_of(corners, [&](Point corner) {
+                   return floating.object->contentBounds().contains(corner);
+               });
     });
 }
 
@@ -31,11 +37,37 @@ void Console::onActivate() {
     }
     updateFields();
 
-    // The tube and its bezel are part of the scene, so that overlays cover them and photographs show them.
+    effectGroup_ = scene.getVisual()->add<GroupObject>();
     if (data("useShader"))
-        tube_.emplace(element("contentGroup").getVisual().as<GroupObject>(), scene.getVisual()->add<GroupObject>());
-    PictureSlot(scene).show("front.png", backgroundSize, display::contentCentre());
+        tube_.emplace(element("contentGroup").getVisual().as<GroupObject>(), effectGroup_);
+    // The bezel stays inside the scene, so that overlays cover it.
+    bezel_ = PictureSlot(scene).show("front.png", backgroundSize, display::contentCentre());
     NearTelevision::onActivate();
+}
+
+void Console::onPrePhoto(bool) {
+    if (!tube_)
+        return;
+    if (capture_)
+        capture_->removeSelf();
+    capture_ = display::capture(effectGroup_);
+    capture_->setPosition(display::contentCentre());
+    scene.getVisual()->insert(capture_);
+    bezel_->toFront();
+}
+
+void Console::onPostPhoto(bool) {
+    if (capture_)
+        capture_->removeSelf();
+    capture_ = {};
+}
+
+void Console::destroyTVShader() {
+    tube_.reset();
+    for (const Visual& made : {Visual(effectGroup_), bezel_, capture_}) {
+        if (made)
+            made->removeSelf();
+    }
 }
 
 void Console::onUpdate(const FrameEvent& frame) {
@@ -47,6 +79,7 @@ void Console::onUpdate(const FrameEvent& frame) {
             finishPage();
     }
     updateFields();
+    bezel_->toFront();
 }
 
 void Console::onElementPress(Element& pressed) {
@@ -76,8 +109,10 @@ void Console::present(Page page) {
     promptDelay_.cancel();
     isPrompting_ = false;
     updateFields();
-    for (const char* name : fieldNames)
-        element<TextField>(name).setText("");
+    for (const std::string& name : {std::string("menuInput"), page_.emptied}) {
+        if (!name.empty())
+            element<TextField>(name).setText("");
+    }
     clearText();
     if (!page_.name.empty())
         setFlag("currentScreen", page_.name, computer);

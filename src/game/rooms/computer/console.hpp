@@ -15,7 +15,9 @@ public:
     void onUserInput(const std::string&, const UserInputEvent& input) override;
     void onOverlaySceneOpened(const std::string& name) override;
     void onOverlaySceneClosed(const std::string& name) override;
-    void onPreDestroy() override { tube_.reset(); }
+    void onPrePhoto(bool) override;
+    void onPostPhoto(bool) override;
+    void onPreDestroy() override { destroyTVShader(); }
 
 protected:
     /// What a page asks for once it has been typed.
@@ -34,6 +36,8 @@ protected:
         bool atOnce = false;
         std::optional<Prompt> prompt;
         Action onTyped;
+        /// A field that the page empties besides the menu's.
+        std::string emptied;
     };
 
     void present(Page page);
@@ -46,6 +50,7 @@ private:
     void finishPage();
     void skip();
     void updateFields();
+    void destroyTVShader();
 
     Page page_;
     std::optional<Typewriter> typewriter_;
@@ -54,6 +59,11 @@ private:
     bool isUnderOverlay_ = false;
     Point textTop_;
     std::optional<CrtEffect> tube_;
+    /// Where the tube draws the screen's content.
+    GroupHandle effectGroup_;
+    Visual bezel_;
+    /// The screen as the tube draws it, while a photograph is taken.
+    Visual capture_;
 };
 
 } // namespace game

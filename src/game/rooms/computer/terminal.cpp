@@ -32,9 +32,6 @@ void Terminal::chooseScreen() {
     const auto stored = screens.find(flag("currentScreen", computer).valueOr(""));
     if (takeFlag("overridingJustCompleted", computer)) {
         enterComfirmation(false);
-        // The player left while the override was being typed, and is now told that it is complete.
-        if (!isMarked("computerCodeEnteredCorrectly"))
-            onCorrectCode();
     } else if (stored != screens.end()) {
         (this->*stored->second)(true);
     } else if (isMarked("passwordSubmitted")) {
@@ -45,12 +42,12 @@ void Terminal::chooseScreen() {
 }
 
 void Terminal::bootUp(bool restoring) {
-    present({"bootUp", pages::bootUp(), restoring, passwordPrompt()});
+    present({"bootUp", pages::bootUp(), restoring, passwordPrompt(), {}, "passwordField"});
     mark("passwordRequested");
 }
 
 void Terminal::failedLogin(bool) {
-    present({"failedLogin", pages::failedLogin(), true, passwordPrompt()});
+    present({"failedLogin", pages::failedLogin(), true, passwordPrompt(), {}, "passwordField"});
     mark("failedLogin");
 }
 
@@ -107,11 +104,15 @@ void Terminal::runOverride(bool restoring) {
 
 void Terminal::enterComfirmation(bool restoring) {
     if (isMarked("overridingComplete")) {
-        present({"enterComfirmation", pages::codeEntry(data("requiredCode").valueOr("")), true});
+        present({"enterComfirmation", pages::codeEntry(data("requiredCode").valueOr("")), true, {}, {}, "textField"});
         after(4000, [this] { showHome(false); });
     } else {
-        present({"enterComfirmation", pages::codeEntry(""), restoring,
-                 Prompt{"textField", "override", std::bind_front(&Terminal::submitCode, this)}});
+        present({"enterComfirmation",
+                 pages::codeEntry(""),
+                 restoring,
+                 Prompt{"textField", "override", std::bind_front(&Terminal::submitCode, this)},
+                 {},
+                 "textField"});
     }
     mark("comfirmationEntered");
 }
@@ -120,19 +121,23 @@ void Terminal::doActualOverride(bool restoring) {
     if (!isMarked("overridingComplete"))
         mark("overridingJustCompleted");
     mark("overridingComplete");
-    present({"doActualOverride", pages::overriding(), restoring, {}, [this] { onCorrectCode(); }});
+    present({"doActualOverride", pages::overriding(), restoring, {}, [this] { onCorrectCode(); }, "textField"});
 }
 
 void Terminal::showDateInput(bool restoring) {
     setFlag("currentDate", "01/01/70", computer);
-    present({"showDateInput", pages::dateEntry(), restoring,
-             Prompt{"textField", "dateMenu", std::bind_front(&Terminal::submitDate, this)}});
+    present({"showDateInput",
+             pages::dateEntry(),
+             restoring,
+             Prompt{"textField", "dateMenu", std::bind_front(&Terminal::submitDate, this)},
+             {},
+             "textField"});
     mark("dateSetShown");
 }
 
 void Terminal::doActualDateReset(const std::string& date) {
     setFlag("currentDate", date, computer);
-    present({.text = pages::dateReset(), .onTyped = clearAndShow(&Terminal::showHome, 1000)});
+    present({.text = pages::dateReset(), .onTyped = clearAndShow(&Terminal::showHome, 1000), .emptied = "textField"});
     mark("dateResettingComplete");
 }
 
