@@ -51,6 +51,8 @@ TEXTS = {
         "Never turned. One day has a cake on it.",
         "Nie umgeblättert. An einem Tag ist eine Torte eingezeichnet."),
     "Description_CoffeeTable_Mug": ("It was tea once.", "Das war einmal Tee."),
+    "Description_CoffeeTable_Biscuits": (
+        "Two biscuits, saved for later. Later never came.", "Zwei Kekse, für später aufgehoben. Später kam nie."),
     "Description_CoffeeTable_Cards": (
         "Patience. They seem to have had plenty.",
         "Eine Patience. Geduld hatten sie offenbar reichlich."),

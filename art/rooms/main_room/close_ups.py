@@ -28,7 +28,7 @@ def coffee_table(s, room):
     lit_by(room, "lamp", "pendant", "fill")
     s.camera(table.top.point(0.03, -0.85, 0.72), table.top.point(0, 0, 0.01), 35)
     s.background()
-    s.remarks("CoffeeTable", mug=table.mug, cards=table.cards)
+    s.remarks("CoffeeTable", mug=table.mug, cards=table.cards, biscuits=table.biscuits)
     s.touch("book", table.guide, scene="mainRoomCoffeeTableBook")
     s.touch("woodenBox", table.box)
     _pieces(s, table.box)

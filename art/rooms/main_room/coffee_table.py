@@ -65,9 +65,11 @@ def coffee_table(at, turn):
             whole.mug = props.mug((-0.06, 0.2, 0), "mustard", 30, "cream")
             whole.cards = patience((0.1, -0.21, 0))
             pencil((0.015, -0.08, 0), 82)
-            lathe((-0.33, 0.19, 0), [(0, 0), (0.05, 0), (0.085, 0.012), (0.05, 0.005), (0, 0.005)], m.plastic("mint"))
-            for x, y, z in ((-0.35, 0.19, 0.005), (-0.31, 0.2, 0.012)):
-                cylinder((x, y, z), 0.03, 0.007, m.matt("#b98a48", 0.5), flutes=12)
+            with group() as whole.biscuits:
+                lathe((-0.33, 0.19, 0), [(0, 0), (0.05, 0), (0.085, 0.012), (0.05, 0.005), (0, 0.005)],
+                      m.plastic("mint"))
+                for x, y, z in ((-0.35, 0.19, 0.005), (-0.31, 0.2, 0.012)):
+                    cylinder((x, y, z), 0.03, 0.007, m.matt("#b98a48", 0.5), flutes=12)
             for x, y in ((0.44, -0.12), (0.47, -0.09)):
                 sheet((x, y, x * 0.001), 0.1, Canvas(100, 100).circle(50, 50, 42, "#24130a", 3, 0.4), FLAT)
     return whole
