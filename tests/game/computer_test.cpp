@@ -59,16 +59,15 @@ protected:
     }
 };
 
-TEST(TypewriterTest, AMarkHoldsTheNextByteBackAndShowsNothing) {
+TEST(TypewriterTest, AMarkIsAPauseOfItsNumberOfStepsAndShowsNothing) {
     Typewriter typewriter("a{20}ü{");
-    typewriter.advance(24);
-    EXPECT_EQ(typewriter.typed(), "a");
-    typewriter.advance(1);
-    EXPECT_EQ(typewriter.typed(), "a\xc3");
-    EXPECT_FALSE(typewriter.isFinished());
+    std::vector<double> pauses;
+    while (!typewriter.isFinished())
+        pauses.push_back(typewriter.step());
+    EXPECT_THAT(pauses, ::testing::ElementsAre(0, 0, 0, 0, 20, 0, 0, 0)) << "a byte a step, the mark's own too";
+    EXPECT_EQ(typewriter.typed(), "aü");
     typewriter.finish();
-    EXPECT_EQ(typewriter.typed(), "aü{");
-    EXPECT_TRUE(typewriter.isFinished());
+    EXPECT_EQ(typewriter.typed(), "aü{") << "at once, only a closed mark is taken out";
 }
 
 TEST_F(ComputerTest, TheDeskGivesItsWrenchOnceAndTakesThePlateOnlyOnTheDiary) {
@@ -125,8 +124,8 @@ TEST_F(ComputerTest, ThePlateReadsEverySymbolOnAnyScreenAndCannotBeLost) {
 
 TEST_F(ComputerTest, OnlyThePasswordLogsInAndLoggingOutAsksAgain) {
     play(terminal);
-    pilot->wait(500);
-    EXPECT_THAT(screen(), says("Computer_Bios_Header"));
+    pilot->wait(1000);
+    EXPECT_THAT(screen(), says("Computer_Bios_Header")) << "a byte a frame";
     EXPECT_THAT(screen(), Not(says("Computer_Bios_ScanningFloppy"))) << "it is still being typed";
     answer({"{9}%s"});
     EXPECT_THAT(screen(), says("Computer_Login_PasswordIncorrect"));

@@ -33,9 +33,13 @@ void awaitPrompt(GameSession& player) {
     const auto isPrompting = [&] {
         return player.isShown("passwordField") || player.isShown("menuInput") || player.isShown("textField");
     };
-    if (!isPrompting())
+    // A page that follows another after a while is typed from its start, so the skip is pressed again.
+    for (int tries = 0; !isPrompting() && tries < 20; ++tries) {
         player.tap("tube");
-    player.waitUntil(isPrompting, 10'000);
+        for (int frame = 0; frame < 30 && !isPrompting(); ++frame)
+            player.pilot->frames(1);
+    }
+    player.waitUntil(isPrompting, 1000);
 }
 
 void answerTerminal(GameSession& player, const std::string& entry) {

@@ -70,14 +70,7 @@ void Console::destroyTVShader() {
     }
 }
 
-void Console::onUpdate(const FrameEvent& frame) {
-    if (typewriter_) {
-        const double stepTime = data("textSpeed").valueOr(0.0);
-        typewriter_->advance(stepTime > 0 ? frame.delta / stepTime : 1);
-        showText(typewriter_->typed());
-        if (typewriter_->isFinished())
-            finishPage();
-    }
+void Console::onUpdate(const FrameEvent&) {
     updateFields();
     bezel_->toFront();
 }
@@ -106,6 +99,8 @@ void Console::onOverlaySceneClosed(const std::string& name) {
 
 void Console::present(Page page) {
     page_ = std::move(page);
+    // A step of the page before must not run on this one.
+    typing_.cancel();
     promptDelay_.cancel();
     isPrompting_ = false;
     updateFields();
@@ -118,6 +113,20 @@ void Console::present(Page page) {
         setFlag("currentScreen", page_.name, computer);
     typewriter_.emplace(page_.text);
     if (page_.atOnce)
+        finishPage();
+    else
+        typeNext();
+}
+
+void Console::typeNext() {
+    const double stepTime = data("textSpeed").valueOr(0.0);
+    const double pause = typewriter_->step() * stepTime;
+    showText(typewriter_->typed());
+    if (!typewriter_->isFinished())
+        typing_ = after(pause + stepTime, [this] { typeNext(); });
+    else if (pause > 0)
+        typing_ = after(pause, [this] { finishPage(); });
+    else
         finishPage();
 }
 
@@ -142,6 +151,7 @@ void Console::showText(const std::string& text) {
 }
 
 void Console::finishPage() {
+    typing_.cancel();
     typewriter_->finish();
     showText(typewriter_->typed());
     typewriter_.reset();

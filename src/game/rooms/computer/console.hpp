@@ -10,7 +10,7 @@ namespace game {
 class Console : public NearTelevision {
 public:
     void onActivate() override;
-    void onUpdate(const FrameEvent& frame) override;
+    void onUpdate(const FrameEvent&) override;
     void onElementPress(Element& pressed) override;
     void onUserInput(const std::string&, const UserInputEvent& input) override;
     void onOverlaySceneOpened(const std::string& name) override;
@@ -47,6 +47,8 @@ protected:
 
 private:
     void showText(const std::string& text);
+    /// One byte a step, `textSpeed` ms apart; a mark holds the next one back.
+    void typeNext();
     void finishPage();
     void skip();
     void updateFields();
@@ -54,6 +56,7 @@ private:
 
     Page page_;
     std::optional<Typewriter> typewriter_;
+    Timer typing_;
     Timer promptDelay_;
     bool isPrompting_ = false;
     bool isUnderOverlay_ = false;

@@ -2,26 +2,36 @@
 
 #include "platform/base/strings.hpp"
 
-#include <limits>
-
 namespace game {
 
-void Typewriter::advance(double steps) {
-    for (stepsOwed_ -= steps; stepsOwed_ <= 0 && next_ < text_.size(); ++stepsOwed_) {
-        const auto markEnd = text_[next_] == '{' ? text_.find('}', next_) : std::string::npos;
-        if (markEnd == std::string::npos) {
-            typed_ += text_[next_++];
-            continue;
-        }
-        const std::string pause = text_.substr(next_ + 1, markEnd - next_ - 1);
-        // The mark's own bytes take a step each, like any others.
-        stepsOwed_ += platform::strings::toNumber(pause).value_or(0) + static_cast<double>(markEnd - next_);
-        next_ = markEnd + 1;
+double Typewriter::step() {
+    if (isFinished())
+        return 0;
+    const char byte = text_[next_++];
+    if (byte == '{') {
+        isInMark_ = true;
+        mark_.clear();
+    } else if (byte == '}') {
+        isInMark_ = false;
+        return platform::strings::toNumber(mark_).value_or(0);
+    } else if (isInMark_) {
+        mark_ += byte;
+    } else {
+        typed_ += byte;
     }
+    return 0;
 }
 
 void Typewriter::finish() {
-    advance(std::numeric_limits<double>::infinity());
+    typed_.clear();
+    for (std::size_t at = 0; at < text_.size(); ++at) {
+        const auto markEnd = text_[at] == '{' ? text_.find('}', at) : std::string::npos;
+        if (markEnd == std::string::npos)
+            typed_ += text_[at];
+        else
+            at = markEnd;
+    }
+    next_ = text_.size();
 }
 
 } // namespace game
