@@ -3,6 +3,12 @@
 #include "support/full_disk.hpp"
 #include "support/platform_test.hpp"
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
+#include <future>
+
 namespace platform::test {
 namespace {
 
@@ -76,6 +82,67 @@ TEST_F(Files, ASecondDamagedFileDoesNotReplaceTheFirst) {
     }
     EXPECT_THAT(files::list({"boxes", BaseDir::Documents}), ElementsAre("save.2.damaged", "save.damaged"));
     EXPECT_EQ(files::read({"boxes/save.damaged", BaseDir::Documents}), "first");
+}
+
+TEST_F(Files, AWriteGoesThroughNoDraftThatWasPlantedForIt) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory outside;
+    ASSERT_TRUE(files::writeAt(outside.path / "precious", "precious"));
+    fs::create_directories(data.path / "boxes");
+    fs::create_symlink(outside.path / "precious", data.path / "boxes/.linked.part");
+    fs::create_symlink(outside.path / "missing", data.path / "boxes/.dangling.part");
+    const fs::path pipe = data.path / "boxes/.piped.part";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string name : {"linked", "dangling", "piped"}) {
+        const FilePath file{"boxes/" + name, BaseDir::Documents};
+        auto written = std::async(std::launch::async, [&] { return files::write(file, "save"); });
+        if (written.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+            // Lets a writer that waits for a reader go on, so that the test ends.
+            const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+            written.wait();
+            ::close(reader);
+            ADD_FAILURE() << name << " waited on the pipe";
+        }
+        EXPECT_TRUE(written.get()) << name;
+        EXPECT_EQ(files::read(file), "save") << name;
+        EXPECT_FALSE(fs::is_symlink(data.path / file.name)) << name;
+    }
+    EXPECT_EQ(files::readAt(outside.path / "precious"), "precious");
+    EXPECT_FALSE(fs::exists(outside.path / "missing"));
+}
+
+TEST_F(Files, OnlyTheDraftsThatAWriteCutShortAreRemovedAtStart) {
+    namespace fs = std::filesystem;
+    const TemporaryDirectory outside;
+    ASSERT_TRUE(files::writeAt(outside.path / ".kept.Ab12Cd.part", "outside"));
+    for (const char* name : {"boxes/.slot-1.box.Xy34Zw.part", "photos/1/full/.a.jpg.Qr56St.part"})
+        ASSERT_TRUE(files::writeAt(data.path / name, "cut short"));
+    for (const char* name : {"boxes/slot-1.box", "boxes/.hidden", "boxes/slot.part"})
+        ASSERT_TRUE(files::writeAt(data.path / name, "whole"));
+    fs::create_symlink(outside.path / ".kept.Ab12Cd.part", data.path / "boxes/.linked.Ef78Gh.part");
+    fs::create_directory_symlink(outside.path, data.path / "elsewhere");
+
+    boot();
+
+    std::vector<std::string> left;
+    for (const auto& entry : fs::recursive_directory_iterator(data.path)) {
+        if (!entry.is_directory() || entry.is_symlink())
+            left.push_back(entry.path().lexically_relative(data.path).string());
+    }
+    EXPECT_THAT(left, ::testing::UnorderedElementsAre("boxes/slot-1.box", "boxes/.hidden", "boxes/slot.part",
+                                                      "boxes/.linked.Ef78Gh.part", "elsewhere"));
+    EXPECT_EQ(files::readAt(outside.path / ".kept.Ab12Cd.part"), "outside");
+}
+
+TEST(Directories, WithoutHomeInTheEnvironmentTheUsersOwnIsTaken) {
+    const char* home = std::getenv("HOME");
+    const std::string kept = home ? home : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    const Directories located = Directories::locate({}, {});
+    if (home)
+        setenv("HOME", kept.c_str(), 1);
+    EXPECT_EQ(located.documents, std::filesystem::path(getpwuid(getuid())->pw_dir) / ".local/share/hollowmere");
 }
 
 } // namespace

@@ -20,9 +20,9 @@ protected:
 
     Outcome run(const std::string& program, const std::string& options, const std::string& input = "") const {
         files::writeAt(folder.path / "in", input);
-        const std::string command =
-            fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data data {} <in >out 2>log",
-                        folder.path.string(), (programDirectory() / program).string(), options);
+        const std::string command = fmt::format(
+            "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY '{}' {} {} <in >out 2>log", folder.path.string(),
+            (programDirectory() / program).string(), options.starts_with("--data") ? "" : "--data data", options);
         const int status = std::system(command.c_str());
         Outcome outcome{WEXITSTATUS(status), {}, contentsOf("log")};
         for (const std::string& line : strings::split(strings::trim(contentsOf("out")), "\n"))
@@ -43,6 +43,7 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsToldInOneLine) {
         {"hollowmere", "", "display"},
         {"hollowmere-drive", "--device toaster", "toaster"},
         {"hollowmere-drive", "--fullscreen", "--fullscreen"},
+        {"hollowmere-drive", "--data ''", "--data"},
     };
     for (const auto& [program, options, complaint] : cases) {
         const Outcome outcome = run(program, options);
@@ -50,6 +51,30 @@ TEST_F(Programs, WhatKeepsThemFromStartingIsToldInOneLine) {
         EXPECT_THAT(outcome.log, HasSubstr(complaint));
         EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
     }
+}
+
+TEST_F(Programs, ASecondCopyOnTheSameFolderStopsAndTheFirstPlaysOn) {
+    const std::string first = fmt::format("cd '{}' && '{}' --data data >first 2>first-log", folder.path.string(),
+                                          (programDirectory() / "hollowmere-drive").string());
+    std::unique_ptr<FILE, decltype(&pclose)> commands(popen(first.c_str(), "w"), pclose);
+    ASSERT_TRUE(commands);
+    fmt::print(commands.get(), "state\n");
+    std::fflush(commands.get());
+    // The first copy has its folder once it has answered.
+    for (int wait = 0; wait < 300 && contentsOf("first").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (const char* second : {"hollowmere-drive", "hollowmere"}) {
+        const Outcome outcome = run(second, "");
+        EXPECT_EQ(outcome.status, 1) << second;
+        EXPECT_THAT(outcome.log, HasSubstr("in use")) << second;
+        EXPECT_EQ(std::ranges::count(outcome.log, '\n'), 1) << outcome.log;
+    }
+    fmt::print(commands.get(), "wait 20000\nstate\n");
+    std::fflush(commands.get());
+    EXPECT_EQ(WEXITSTATUS(pclose(commands.release())), 0);
+    const auto answers = strings::split(strings::trim(contentsOf("first")), "\n");
+    ASSERT_EQ(answers.size(), 3) << contentsOf("first");
+    EXPECT_EQ(json::parse(answers.back()).value_or(Json())["ok"], true);
 }
 
 TEST_F(Programs, AnInstalledGameFindsItsContentWhereverItIsMoved) {

@@ -1,6 +1,9 @@
 #include "platform/base/strings.hpp"
 #include "platform/files/files.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace platform {
@@ -11,6 +14,19 @@ namespace fs = std::filesystem;
 fs::path fromEnvironment(const char* variable, const fs::path& fallback) {
     const char* value = std::getenv(variable);
     return value && fs::path(value).is_absolute() ? value : fallback;
+}
+
+/// Without HOME, as under some services, the password database still knows it.
+fs::path homeFolder() {
+    if (const char* home = std::getenv("HOME"); home && fs::path(home).is_absolute())
+        return home;
+    std::vector<char> buffer(1 << 14);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        fs::path(found->pw_dir).is_absolute())
+        return found->pw_dir;
+    return fs::current_path();
 }
 
 // The desktop keeps the folder's name, which depends on the user's language, in a file of shell assignments.
@@ -38,7 +54,7 @@ Directories Directories::locate(const fs::path& data, const fs::path& resources)
 
     Directories located{.resources = {resources.empty() ? shipped / "resources" : resources, shipped / "staged"}};
     if (data.empty()) {
-        const fs::path home = fromEnvironment("HOME", fs::current_path());
+        const fs::path home = homeFolder();
         located.documents = fromEnvironment("XDG_DATA_HOME", home / ".local/share") / "hollowmere";
         located.caches = fromEnvironment("XDG_CACHE_HOME", home / ".cache") / "hollowmere";
         located.temporary = located.caches / "temporary";

@@ -3,6 +3,7 @@
 #include "platform/base/log.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -15,10 +16,17 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* backupAttribute = "user.xdg.robots.backup";
+/// A write goes to a hidden draft ".NAME.XXXXXX.part" beside its file.
+constexpr std::string_view draftEnding = ".part";
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 /// An open file that is closed with its owner.
 class Descriptor {
 public:
+    explicit Descriptor(int number) : number_(number) {}
     Descriptor(const fs::path& path, int flags) : number_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -72,9 +80,23 @@ bool succeeded(std::error_code error, std::string_view verb, const fs::path& pat
     return !error;
 }
 
-std::error_code writeAndSync(const fs::path& path, std::string_view contents) {
-    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-    return file.write(contents) && file.sync() ? std::error_code() : std::error_code(errno, std::generic_category());
+/// Writes a new draft, made under a name nobody could foresee, so that nothing planted in its place is written through.
+std::error_code writeDraft(std::string& draft, std::string_view contents) {
+    const int number = mkostemps(draft.data(), static_cast<int>(draftEnding.size()), O_CLOEXEC);
+    if (number < 0) {
+        const std::error_code error = lastError();
+        draft.clear();
+        return error;
+    }
+    const Descriptor file(number);
+    return file.write(contents) && file.sync() ? std::error_code() : lastError();
+}
+
+bool isDraft(const fs::directory_entry& entry) {
+    std::error_code unreadable;
+    const std::string name = entry.path().filename();
+    return name.starts_with('.') && name.ends_with(draftEnding) &&
+           entry.symlink_status(unreadable).type() == fs::file_type::regular;
 }
 
 } // namespace
@@ -150,16 +172,16 @@ std::optional<Json> readJson(const FilePath& file) {
 
 bool writeAt(const fs::path& path, std::string_view contents) {
     const fs::path folder = fs::absolute(path).parent_path();
-    const fs::path draft = folder / fmt::format(".{}.part", path.filename().string());
+    std::string draft = folder / fmt::format(".{}.XXXXXX{}", path.filename().string(), draftEnding);
     std::error_code error;
     fs::create_directories(folder, error);
     if (!error)
-        error = writeAndSync(draft, contents);
+        error = writeDraft(draft, contents);
     if (!error)
         fs::rename(draft, path, error);
-    if (error)
+    if (error && !draft.empty())
         ::unlink(draft.c_str());
-    else
+    if (!error)
         Descriptor(folder, O_RDONLY | O_DIRECTORY).sync(); // Either file is whole, so a failure here loses nothing.
     return succeeded(error, "write", path);
 }
@@ -222,4 +244,39 @@ std::optional<bool> isBackedUp(const FilePath& file) {
     return path && errno == ENODATA ? std::optional(true) : std::nullopt;
 }
 
+void removeDrafts(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (isDraft(*entry) && fs::remove(entry->path(), error))
+            logInfo("removed {}, which a write cut short had left", entry->path().string());
+    }
+}
+
 } // namespace platform::files
+
+namespace platform {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        failure_ = fmt::format("cannot make the folder {}: {}", folder.string(), error.message());
+        return;
+    }
+    descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ >= 0 && ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    failure_ = errno == EWOULDBLOCK
+                   ? fmt::format("the folder {} is in use by another copy of the program", folder.string())
+                   : fmt::format("cannot use the folder {}: {}", folder.string(), std::strerror(errno));
+    if (descriptor_ >= 0)
+        ::close(std::exchange(descriptor_, -1));
+}
+
+FolderLock::~FolderLock() {
+    if (descriptor_ >= 0)
+        ::close(descriptor_);
+}
+
+} // namespace platform

@@ -40,6 +40,26 @@ struct FileSystem : Current<FileSystem> {
 /// The folder that holds the running program.
 std::filesystem::path programDirectory();
 
+/// Keeps any other program that takes the same lock off a folder for as long as it lives, so that two copies never
+/// write one folder's files at once. The lock is the system's, and goes with the process however it ends.
+class FolderLock {
+public:
+    /// Makes the folder when it is missing, and waits for nobody.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(FolderLock&& other) noexcept
+        : descriptor_(std::exchange(other.descriptor_, -1)), failure_(std::move(other.failure_)) {}
+    FolderLock& operator=(FolderLock&&) = delete;
+    ~FolderLock();
+
+    bool isHeld() const { return descriptor_ >= 0; }
+    /// One line on why the lock is not held.
+    const std::string& failure() const { return failure_; }
+
+private:
+    int descriptor_ = -1;
+    std::string failure_;
+};
+
 namespace files {
 
 /// The file's place on disk, whether or not it exists; nothing when the path leaves its base directory.
@@ -72,6 +92,9 @@ std::optional<bool> isBackedUp(const FilePath& file);
 /// The same reading and writing for a place outside the base directories.
 std::optional<std::string> readAt(const std::filesystem::path& path);
 bool writeAt(const std::filesystem::path& path, std::string_view contents);
+
+/// Removes the drafts that writes cut short left in a folder and below it. Only call it while holding the folder.
+void removeDrafts(const std::filesystem::path& folder);
 
 } // namespace files
 } // namespace platform

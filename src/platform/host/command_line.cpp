@@ -24,7 +24,9 @@ void readSize(const std::string& text, Options& options) {
 }
 
 void describeOptions(CLI::App& app, Options& options) {
-    app.add_option("--data", options.data, "Keep saves, photographs and caches in this folder")->type_name("DIR");
+    app.add_option("--data", options.data, "Keep saves, photographs and caches in this folder")
+        ->type_name("DIR")
+        ->check(nonEmptyFolder);
     app.add_option("--resources", options.resources, "Run the game in this folder")->type_name("DIR");
     app.add_option("--device", options.device, "Behave as this kind of device")
         ->check(CLI::IsMember(DeviceProfile::names()));
@@ -37,6 +39,10 @@ void describeOptions(CLI::App& app, Options& options) {
 }
 
 } // namespace
+
+std::string nonEmptyFolder(const std::string& name) {
+    return name.empty() ? "give a folder" : "";
+}
 
 int runProgram(int argc, char** argv, ProgramKind kind, const std::string& description,
                const std::function<void(const Options&)>& program) {

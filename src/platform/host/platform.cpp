@@ -26,6 +26,15 @@ Directories checkedDirectories(const Options& options) {
     return directories;
 }
 
+/// Two copies on one folder would each take the other's slot files for damaged ones.
+FolderLock lockDocuments(const Directories& directories) {
+    FolderLock lock(directories.documents);
+    if (!lock.isHeld())
+        throw StartError(lock.failure());
+    files::removeDrafts(directories.documents);
+    return lock;
+}
+
 void announce(SystemEventType type) {
     runtime::dispatch(SystemEvent{type});
 }
@@ -37,6 +46,7 @@ struct Platform::Services {
     const Options options;
     Device device{options.device};
     FileSystem files{checkedDirectories(options)};
+    FolderLock documents{lockDocuments(files.directories)};
     Clock clock;
     Window window{options};
     Renderer renderer;
