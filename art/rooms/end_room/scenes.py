@@ -147,8 +147,8 @@ def upper_wall(s, room):
 def hatch(s, room):
     wall = room.upper_wall
     _upstairs(room)
-    # Wide enough to show the emblem above the hatch whole in every shape.
-    s.face(wall.hatch, 0.85, distance=1.15, offset=(0.025, 0, 0.132))
+    # The emblem above the hatch whole in every shape, and the top of the raised door still out of sight at 4:3.
+    s.face(wall.hatch, 0.85, distance=1.15, offset=(0.025, 0, 0.09))
     s.fill(6, PALE_GLOW, offset=(0.12, 0.1, 0))
     s.background(without=wall.door)
     with s.variant():
