@@ -10,6 +10,7 @@ pkg_check_modules(sound REQUIRED IMPORTED_TARGET openal sndfile)
 pkg_check_modules(video REQUIRED IMPORTED_TARGET theoradec vorbis ogg)
 pkg_check_modules(network REQUIRED IMPORTED_TARGET libcurl libcrypto)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(microhttpd REQUIRED IMPORTED_TARGET libmicrohttpd)
 find_library(BOX2D box2d REQUIRED)
 find_library(LITEHTML litehtml REQUIRED)
 

@@ -121,6 +121,8 @@ TEST_F(Files, OnlyTheDraftsThatAWriteCutShortAreRemovedAtStart) {
         ASSERT_TRUE(files::writeAt(data.path / name, "whole"));
     fs::create_symlink(outside.path / ".kept.Ab12Cd.part", data.path / "boxes/.linked.Ef78Gh.part");
     fs::create_directory_symlink(outside.path, data.path / "elsewhere");
+    const FolderLock server(data.path / "server");
+    ASSERT_TRUE(files::writeAt(data.path / "server/saves/.ABCDEFGHJK.Ij90Kl.part", "under way"));
 
     boot();
 
@@ -130,7 +132,8 @@ TEST_F(Files, OnlyTheDraftsThatAWriteCutShortAreRemovedAtStart) {
             left.push_back(entry.path().lexically_relative(data.path).string());
     }
     EXPECT_THAT(left, ::testing::UnorderedElementsAre("boxes/slot-1.box", "boxes/.hidden", "boxes/slot.part",
-                                                      "boxes/.linked.Ef78Gh.part", "elsewhere"));
+                                                      "boxes/.linked.Ef78Gh.part", "elsewhere",
+                                                      "server/saves/.ABCDEFGHJK.Ij90Kl.part"));
     EXPECT_EQ(files::readAt(outside.path / ".kept.Ab12Cd.part"), "outside");
 }
 

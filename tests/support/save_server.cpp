@@ -12,6 +12,10 @@ namespace platform::test {
 void SaveServer::start() {
     const std::string program = programDirectory() / "hollowmere-server";
     const std::string port = std::to_string(port_);
+    std::vector<const char*> arguments{program.c_str(), "--port", port.c_str(), "--data", data.path.c_str()};
+    for (const std::string& option : options_)
+        arguments.push_back(option.c_str());
+    arguments.push_back(nullptr);
     std::array<int, 2> output{};
     if (pipe2(output.data(), O_CLOEXEC) != 0 || (process_ = fork()) < 0)
         throw std::system_error(errno, std::generic_category(), program);
@@ -19,7 +23,7 @@ void SaveServer::start() {
         // A test that crashes must not leave its server behind.
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", port.c_str(), "--data", data.path.c_str(), nullptr);
+        execv(program.c_str(), const_cast<char* const*>(arguments.data()));
         _exit(EXIT_FAILURE);
     }
     close(output[1]);

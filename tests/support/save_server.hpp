@@ -9,7 +9,13 @@ namespace platform::test {
 /// The real server, running on a free loopback port for as long as this object lives.
 class SaveServer {
 public:
-    SaveServer() { start(); }
+    /// Unless told otherwise, one client may do as much as any test asks of it.
+    explicit SaveServer(std::vector<std::string> options = {"--uploads-per-hour", "100000",
+                                                            "--failed-downloads-per-hour", "100000",
+                                                            "--connections-per-address", "1000"})
+        : options_(std::move(options)) {
+        start();
+    }
     SaveServer(const SaveServer&) = delete;
     SaveServer& operator=(const SaveServer&) = delete;
     ~SaveServer() { stop(); }
@@ -28,6 +34,7 @@ public:
     const TemporaryDirectory data;
 
 private:
+    const std::vector<std::string> options_;
     int process_ = 0;
     int port_ = 0;
 };

@@ -1,8 +1,12 @@
 #include "platform/base/strings.hpp"
+#include "server/tally.hpp"
 #include "support/environment.hpp"
 #include "support/save_server.hpp"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <future>
 #include <random>
@@ -11,30 +15,87 @@ namespace platform::test {
 namespace {
 
 constexpr auto form = "application/x-www-form-urlencoded";
+constexpr std::size_t largestBody = 1 << 20;
 
 std::string saveOf(const std::string& note) {
     return strings::encodeBase64(Json{{"note", note}}.dump());
 }
 
+/// A client that says exactly what it is told, from any loopback address.
+class Socket {
+public:
+    Socket(const char* from, int port) : number_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+        inet_pton(AF_INET, from, &address.sin_addr);
+        bind(number_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+        const timeval wait{.tv_sec = 5, .tv_usec = 0};
+        setsockopt(number_, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        connect(number_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    ~Socket() { close(number_); }
+
+    void send(std::string_view bytes) const { ::send(number_, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// What comes before the server closes or falls silent for five seconds.
+    std::string receive() const {
+        std::string all;
+        std::array<char, 4096> buffer{};
+        for (ssize_t count = 0; (count = recv(number_, buffer.data(), buffer.size(), 0)) > 0;)
+            all.append(buffer.data(), static_cast<std::size_t>(count));
+        return all;
+    }
+
+private:
+    int number_;
+};
+
 class Server : public testing::Test {
 protected:
-    httplib::Client client() const {
+    /// A refused body may be cut off under a client that is still sending it.
+    explicit Server(SaveServer* given = nullptr) : server(given ? *given : own_.emplace()) {
+        std::signal(SIGPIPE, SIG_IGN);
+    }
+
+    httplib::Client client(const char* from = "127.0.0.1") const {
         httplib::Client client("127.0.0.1", server.port());
+        client.set_interface(from);
         client.set_url_encode(false);
         client.set_read_timeout(std::chrono::minutes(1));
         return client;
     }
 
-    httplib::Response post(const std::string& path, const std::string& body) const {
-        return client().Post(path, body, form).value();
+    httplib::Response post(const std::string& path, const std::string& body, const char* from = "127.0.0.1") const {
+        return client(from).Post(path, body, form).value();
     }
 
-    httplib::Response download(const std::string& code) const {
-        return client().Get("/download.php?name=" + code).value();
+    httplib::Response download(const std::string& code, const char* from = "127.0.0.1") const {
+        return client(from).Get("/download.php?name=" + code).value();
     }
 
-    SaveServer server;
+private:
+    std::optional<SaveServer> own_;
+
+protected:
+    SaveServer& server;
 };
+
+TEST(Tally, ForgetsWhatIsAnHourOld) {
+    using namespace std::chrono_literals;
+    server::Tally tally(2);
+    const auto start = server::Tally::Clock::now();
+    tally.count("a", start);
+    tally.count("a", start + 30min);
+    EXPECT_FALSE(tally.allows("a", start + 59min));
+    EXPECT_TRUE(tally.allows("b", start + 59min));
+    EXPECT_TRUE(tally.allows("a", start + 61min));
+    tally.count("a", start + 61min);
+    EXPECT_FALSE(tally.allows("a", start + 89min));
+    EXPECT_TRUE(tally.allows("a", start + 91min));
+}
 
 TEST_F(Server, GivesEachSaveBackUnchangedUnderItsOwnCodeAlsoAfterARestart) {
     std::map<std::string, std::future<std::string>> codes;
@@ -58,8 +119,6 @@ TEST_F(Server, GivesEachSaveBackUnchangedUnderItsOwnCodeAlsoAfterARestart) {
 /// Many clients at once, and a server that dies under them. SERVER_SEED and SERVER_KILLS make for other, longer runs.
 class CrowdedServer : public Server {
 protected:
-    CrowdedServer() { std::signal(SIGPIPE, SIG_IGN); }
-
     /// Any request may go unanswered, but no answer may be wrong.
     void transfer(const std::string& name) {
         for (int turn = 0; turn < 3 && !isKilled; ++turn) {
@@ -117,14 +176,14 @@ TEST_F(Server, RefusesWhatIsNotASaveOrACodeAndKeepsServing) {
         {strings::encodeBase64("[1]"), 400},
         {strings::encodeBase64("{\"cut\":"), 400},
         {strings::encodeBase64("{\"a\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}"), 400},
-        {saveOf(std::string(800'000, 'x')), 413},
+        {std::string(largestBody, 'A'), 400},
     };
     for (const auto& [body, status] : uploads)
         EXPECT_EQ(post("/upload.php", body).status, status) << body.substr(0, 20);
     const std::string large = saveOf(std::string(787'000, 'x'));
     auto compressing = client();
     compressing.set_compress(true);
-    EXPECT_EQ(compressing.Post("/upload.php", large, form)->status, 413);
+    EXPECT_EQ(compressing.Post("/upload.php", large, form)->status, 415);
     EXPECT_FALSE(std::filesystem::exists(server.data.path / "saves"));
 
     const std::string code = post("/upload.php", saveOf("kept")).body;
@@ -136,6 +195,49 @@ TEST_F(Server, RefusesWhatIsNotASaveOrACodeAndKeepsServing) {
     for (const std::string& path : {"/saves/" + code, std::string("/upload.php"), std::string("/")})
         EXPECT_EQ(client().Get(path)->status, 404) << path;
     EXPECT_EQ(download(code).body, saveOf("kept"));
+}
+
+TEST_F(Server, AnswersOthersWhileSlowClientsHoldTheirConnections) {
+    const std::string head = "POST /upload.php HTTP/1.1\r\nHost: a\r\nContent-Length: 1000\r\n";
+    std::vector<std::unique_ptr<Socket>> slow;
+    for (int number = 0; number < 60; ++number) {
+        slow.push_back(std::make_unique<Socket>("127.0.0.2", server.port()));
+        // Half stop inside their headers, half with a body shorter than they announced.
+        slow.back()->send(number % 2 ? head.substr(0, 30) : head + "\r\n" + std::string(100, 'x'));
+    }
+    const std::jthread trickle([&](const std::stop_token& stop) {
+        for (int second = 0; second < 60 && !stop.stop_requested(); ++second) {
+            for (std::size_t number = 1; number < slow.size(); number += 2)
+                slow[number]->send(head.substr(30 + second % 2, 1));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    auto quick = client();
+    quick.set_connection_timeout(std::chrono::seconds(3));
+    quick.set_read_timeout(std::chrono::seconds(3));
+
+    auto started = std::chrono::steady_clock::now();
+    const auto code = quick.Post("/upload.php", saveOf("quick"), form);
+    const auto uploaded = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->status, 200);
+    started = std::chrono::steady_clock::now();
+    const auto save = quick.Get("/download.php?name=" + code->body);
+    const auto downloaded = std::chrono::steady_clock::now() - started;
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->body, saveOf("quick"));
+    EXPECT_LT(uploaded, std::chrono::seconds(1));
+    EXPECT_LT(downloaded, std::chrono::seconds(1));
+}
+
+TEST_F(Server, RefusesABodyAnnouncedTooLargeBeforeItIsSent) {
+    for (const char* expect : {"", "Expect: 100-continue\r\n"}) {
+        const Socket socket("127.0.0.1", server.port());
+        socket.send(fmt::format("POST /upload.php HTTP/1.1\r\nHost: a\r\nContent-Length: {}\r\n{}\r\n", largestBody + 1,
+                                expect));
+        EXPECT_THAT(socket.receive(), testing::StartsWith("HTTP/1.1 413")) << expect;
+    }
 }
 
 TEST_F(Server, GivesNoCodeForASaveThatItCouldNotStore) {
@@ -152,12 +254,76 @@ TEST_F(Server, KeepsASignUpAndRefusesAnEmptyOne) {
     EXPECT_EQ(server.signups(), std::vector<Json>(1, Json{{"email", "a@b.org"}, {"name", "Ann & Bo"}}));
 }
 
-TEST_F(Server, DoesNotStartOnATakenPortOrWithAnUnknownOption) {
-    for (const std::string& options : {fmt::format("--port {}", server.port()), std::string("--colour")}) {
-        const auto command = fmt::format("timeout 20 '{}/hollowmere-server' --data '{}' {}",
-                                         programDirectory().string(), server.data.path.string(), options);
+TEST_F(Server, DoesNotStartOnATakenPortOrFolderOrWithABadOption) {
+    const TemporaryDirectory other;
+    const std::pair<std::string, const char*> cases[] = {
+        {fmt::format("--port {} --data '{}'", server.port(), other.path.string()), "cannot listen"},
+        {fmt::format("--port 0 --data '{}'", server.data.path.string()), "in use"},
+        {"--port 0 --data ''", "--data"},
+        {fmt::format("--data '{}' --colour", other.path.string()), "--colour"},
+    };
+    for (const auto& [options, complaint] : cases) {
+        const auto command = fmt::format("timeout 20 '{}/hollowmere-server' {} 2>'{}/log'", programDirectory().string(),
+                                         options, other.path.string());
         EXPECT_THAT(WEXITSTATUS(std::system(command.c_str())), testing::Not(testing::AnyOf(0, 124))) << options;
+        EXPECT_THAT(files::readAt(other.path / "log"), testing::Optional(testing::HasSubstr(complaint))) << options;
     }
+    EXPECT_EQ(download("ABCDEFGHJK").status, 404) << "the first server serves on";
+}
+
+class BoundedServer : public Server {
+protected:
+    BoundedServer() : Server(&bounded) {}
+
+    SaveServer bounded{{"--uploads-per-hour", "3", "--failed-downloads-per-hour", "2"}};
+};
+
+TEST_F(BoundedServer, OneAddressThatUploadsOrGuessesTooMuchIsToldToWaitAndNoOtherIs) {
+    const std::string code = post("/upload.php", saveOf("first"), "127.0.0.2").body;
+    for (int upload = 0; upload < 2; ++upload)
+        EXPECT_EQ(post("/upload.php", saveOf("mine")).status, 200);
+    EXPECT_EQ(post("/signup/signup.php", "email=a%40b.org").status, 200);
+    EXPECT_EQ(post("/upload.php", saveOf("one too many")).status, 429);
+    EXPECT_EQ(Json::parse(post("/signup/signup.php", "email=a%40b.org").body)["errorCode"], 429);
+    EXPECT_EQ(post("/upload.php", saveOf("another's"), "127.0.0.2").status, 200);
+
+    for (const char* guess : {"ABCDEFGHJK", "not a code"})
+        EXPECT_NE(download(guess).status, 200);
+    EXPECT_EQ(download(code).status, 429) << "a guess that hits must not show";
+    EXPECT_EQ(download(code, "127.0.0.2").body, saveOf("first"));
+}
+
+class FullServer : public Server {
+protected:
+    FullServer() : Server(&full) {}
+
+    SaveServer full{{"--store-size", "4KB", "--keep-days", "30"}};
+};
+
+TEST_F(FullServer, KeepsEveryCodeItGaveOutAndRefusesMoreUntilSavesExpire) {
+    namespace fs = std::filesystem;
+    const std::string save = saveOf(std::string(700, 'x'));
+    std::vector<std::string> codes;
+    for (httplib::Response answer; codes.size() < 10 && (answer = post("/upload.php", save)).status == 200;)
+        codes.push_back(answer.body);
+    ASSERT_EQ(codes.size(), 4096 / save.size());
+    EXPECT_EQ(post("/upload.php", save).status, 507);
+    const std::string signUp = "name=" + std::string(1000, 'n');
+    EXPECT_EQ(Json::parse(post("/signup/signup.php", signUp).body)["errorCode"], 507);
+    for (const std::string& code : codes)
+        EXPECT_EQ(download(code).body, save) << code;
+
+    // A kill during a write leaves its draft, and saves grow old.
+    files::writeAt(server.data.path / "saves/.ABCDEFGHJK.a1b2c3.part", save);
+    const auto monthAgo = fs::file_time_type::clock::now() - std::chrono::days(31);
+    fs::last_write_time(server.data.path / "saves" / codes.front(), monthAgo);
+    server.stop();
+    server.start();
+    EXPECT_EQ(download(codes.front()).status, 404);
+    EXPECT_EQ(download(codes.back()).body, save);
+    EXPECT_FALSE(fs::exists(server.data.path / "saves/.ABCDEFGHJK.a1b2c3.part"));
+    EXPECT_EQ(post("/upload.php", save).status, 200);
+    EXPECT_EQ(post("/upload.php", save).status, 507);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 namespace server {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace platform;
 
 /// Five bits a letter, and none of 0, O, 1 and I, which are taken for each other.
@@ -23,6 +24,11 @@ std::string drawCode() {
 
 } // namespace
 
+Store::Store(fs::path directory, const StoreLimits& limits) : directory_(std::move(directory)), limits_(limits) {
+    files::removeDrafts(directory_);
+    sweep();
+}
+
 std::optional<std::string> Store::parseCode(std::string_view typed) {
     std::string code = strings::toUpper(typed);
     if (code.size() != codeLength || code.find_first_not_of(alphabet) != std::string::npos)
@@ -30,25 +36,61 @@ std::optional<std::string> Store::parseCode(std::string_view typed) {
     return code;
 }
 
-std::optional<std::string> Store::addSave(std::string_view text) {
+Store::Added Store::addSave(std::string_view text) {
     return add(directory_ / "saves", text);
 }
 
-std::optional<std::string> Store::findSave(const std::string& code) {
-    const std::scoped_lock lock(mutex_);
+std::optional<std::string> Store::findSave(const std::string& code) const {
     return files::readAt(directory_ / "saves" / code);
 }
 
-bool Store::addSignup(const Json& fields) {
-    return add(directory_ / "signups", json::dump(fields)).has_value();
+Store::Outcome Store::addSignup(const Json& fields) {
+    return add(directory_ / "signups", json::dump(fields)).outcome;
 }
 
-std::optional<std::string> Store::add(const std::filesystem::path& folder, std::string_view contents) {
+void Store::sweep() {
+    const auto oldest = fs::file_time_type::clock::now() - limits_.keep;
     const std::scoped_lock lock(mutex_);
-    std::string code = drawCode();
-    for (std::error_code unreadable; std::filesystem::exists(folder / code, unreadable);)
+    std::uintmax_t held = 0;
+    for (const char* folder : {"saves", "signups"}) {
+        const bool expires = folder == std::string_view("saves");
+        std::error_code error;
+        for (fs::directory_iterator entry(directory_ / folder, error), end; !error && entry != end;
+             entry.increment(error)) {
+            const std::string name = entry->path().filename();
+            std::error_code unreadable;
+            if (name.starts_with('.') || pending_.contains(name) || !entry->is_regular_file(unreadable))
+                continue;
+            if (expires && entry->last_write_time(unreadable) < oldest && !unreadable)
+                fs::remove(entry->path(), unreadable);
+            else if (const auto size = entry->file_size(unreadable); !unreadable)
+                held += size;
+        }
+    }
+    for (const auto& [code, size] : pending_)
+        held += size;
+    held_ = held;
+}
+
+Store::Added Store::add(const fs::path& folder, std::string_view contents) {
+    std::string code;
+    {
+        const std::scoped_lock lock(mutex_);
+        if (held_ + contents.size() > limits_.size)
+            return {Outcome::Full};
         code = drawCode();
-    return files::writeAt(folder / code, contents) ? std::optional(code) : std::nullopt;
+        for (std::error_code unreadable; pending_.contains(code) || fs::exists(folder / code, unreadable);)
+            code = drawCode();
+        pending_.emplace(code, contents.size());
+        held_ += contents.size();
+    }
+    // Written outside the lock, so that one write's wait for the disk holds up no other.
+    const bool isWritten = files::writeAt(folder / code, contents);
+    const std::scoped_lock lock(mutex_);
+    pending_.erase(code);
+    if (!isWritten)
+        held_ -= contents.size();
+    return isWritten ? Added{Outcome::Stored, code} : Added{Outcome::Failed};
 }
 
 } // namespace server

@@ -99,6 +99,18 @@ bool isDraft(const fs::directory_entry& entry) {
            entry.symlink_status(unreadable).type() == fs::file_type::regular;
 }
 
+/// Another program's folder inside this one, such as the server's, has its own drafts under way.
+bool isHeldByAnother(const fs::directory_entry& entry) {
+    std::error_code unreadable;
+    if (entry.symlink_status(unreadable).type() != fs::file_type::directory)
+        return false;
+    const int descriptor = ::open(entry.path().c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    const bool isHeld = descriptor >= 0 && ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return isHeld;
+}
+
 } // namespace
 
 std::optional<fs::path> resolve(const FilePath& file) {
@@ -248,7 +260,10 @@ void removeDrafts(const fs::path& folder) {
     std::error_code error;
     for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error), end;
          !error && entry != end; entry.increment(error)) {
-        if (isDraft(*entry) && fs::remove(entry->path(), error))
+        std::error_code unremovable;
+        if (isHeldByAnother(*entry))
+            entry.disable_recursion_pending();
+        else if (isDraft(*entry) && fs::remove(entry->path(), unremovable))
             logInfo("removed {}, which a write cut short had left", entry->path().string());
     }
 }
