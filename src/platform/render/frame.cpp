@@ -13,13 +13,14 @@ PictureRef Picture::of(Bitmap bitmap) {
     return std::make_shared<Picture>(pixels, [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
 }
 
+std::size_t sameBottom(const Frame& before, const Frame& after) {
+    return std::ranges::mismatch(before.quads, after.quads).in1 - before.quads.begin();
+}
+
 std::optional<Bounds> changedArea(const Frame& before, const Frame& after) {
-    std::span was(before.quads);
-    std::span is(after.quads);
-    while (!was.empty() && !is.empty() && was.front() == is.front()) {
-        was = was.subspan(1);
-        is = is.subspan(1);
-    }
+    const std::size_t bottom = sameBottom(before, after);
+    std::span was = std::span(before.quads).subspan(bottom);
+    std::span is = std::span(after.quads).subspan(bottom);
     while (!was.empty() && !is.empty() && was.back() == is.back()) {
         was = was.first(was.size() - 1);
         is = is.first(is.size() - 1);

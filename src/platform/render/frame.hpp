@@ -91,6 +91,8 @@ private:
     mutable std::function<void()> headStart_;
 };
 
+/// How many quads at the bottom of two frames are the same.
+std::size_t sameBottom(const Frame& before, const Frame& after);
 /// A box around the pixels in which two frames of one size may differ; nothing when their quads are the same.
 std::optional<Bounds> changedArea(const Frame& before, const Frame& after);
 /// The colours of a paint; white for a picture.

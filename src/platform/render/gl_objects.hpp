@@ -29,6 +29,8 @@ public:
 
     const Size size;
     bool isOpaque = false;
+    /// A box, in shares of the size, whose pixels are all opaque; empty when there is none about the middle.
+    Bounds opaqueMiddle;
 
 private:
     std::weak_ptr<void> context_;

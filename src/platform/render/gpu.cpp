@@ -19,6 +19,73 @@ bool premultiply(Bitmap& bitmap) {
     return isOpaque;
 }
 
+// The largest box about the middle whose pixels are all opaque, in shares of the size, a pixel in from its edges so
+// that no filtering reaches past it. The boxes tried reach across the middle, as tall as the opaque run down the middle
+// column or shorter at either end by twentieths.
+Bounds opaqueMiddle(const Bitmap& bitmap) {
+    const int width = bitmap.width;
+    const int height = bitmap.height;
+    const auto isOpaqueAt = [&](int x, int y) {
+        return bitmap.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == 255;
+    };
+    const int middleX = width / 2;
+    const int middleY = height / 2;
+    if (width < 3 || height < 3 || !isOpaqueAt(middleX, middleY))
+        return {};
+    int top = middleY;
+    int bottom = middleY;
+    while (top > 0 && isOpaqueAt(middleX, top - 1))
+        --top;
+    while (bottom < height - 1 && isOpaqueAt(middleX, bottom + 1))
+        ++bottom;
+    std::vector<int> lefts(height);
+    std::vector<int> rights(height);
+    for (int y = top; y <= bottom; ++y) {
+        int& left = lefts[y] = middleX;
+        int& right = rights[y] = middleX;
+        while (left > 0 && isOpaqueAt(left - 1, y))
+            --left;
+        while (right < width - 1 && isOpaqueAt(right + 1, y))
+            ++right;
+    }
+    constexpr int steps = 20;
+    Bounds best;
+    double bestArea = 0;
+    for (int step = 0; step < steps; ++step) {
+        const int first = top + (middleY - top) * step / steps + 1;
+        const int last = bottom - (bottom - middleY) * step / steps - 1;
+        if (first > last)
+            break;
+        const int left = *std::max_element(&lefts[first], &lefts[last] + 1) + 1;
+        const int right = *std::min_element(&rights[first], &rights[last] + 1) - 1;
+        const double area = 1.0 * (right - left + 1) * (last - first + 1);
+        if (right >= left && area > bestArea) {
+            bestArea = area;
+            best = {1.0 * left / width, 1.0 * first / height, (right + 1.0) / width, (last + 1.0) / height};
+        }
+    }
+    return best;
+}
+
+// What is left of the boxes once the hole is cut out of them.
+std::vector<Bounds> without(const std::vector<Bounds>& boxes, const Bounds& hole) {
+    std::vector<Bounds> left;
+    for (const Bounds& box : boxes) {
+        const Bounds cut = intersection(box, hole);
+        if (!hasArea(cut)) {
+            left.push_back(box);
+            continue;
+        }
+        for (const Bounds& piece :
+             {Bounds{box.xMin, box.yMin, box.xMax, cut.yMin}, Bounds{box.xMin, cut.yMax, box.xMax, box.yMax},
+              Bounds{box.xMin, cut.yMin, cut.xMin, cut.yMax}, Bounds{cut.xMax, cut.yMin, box.xMax, cut.yMax}}) {
+            if (hasArea(piece))
+                left.push_back(piece);
+        }
+    }
+    return left;
+}
+
 void unpremultiply(Bitmap& bitmap) {
     for (std::uint8_t *pixel = bitmap.pixels.data(), *end = pixel + bitmap.pixels.size(); pixel != end; pixel += 4) {
         for (int channel = 0; channel < 3 && pixel[3] != 0 && pixel[3] != 255; ++channel)
@@ -136,6 +203,7 @@ std::shared_ptr<Texture> Gpu::upload(Bitmap bitmap) {
     const bool isOpaque = premultiply(bitmap);
     auto texture = std::make_shared<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data());
     texture->isOpaque = isOpaque;
+    texture->opaqueMiddle = isOpaque ? unitBox : opaqueMiddle(bitmap);
     return texture;
 }
 
@@ -162,14 +230,14 @@ std::shared_ptr<Texture> Gpu::freeTarget(int width, int height) {
     return targets_.emplace_back(std::make_shared<Texture>(context_, width, height));
 }
 
-void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed) {
+void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed, std::size_t sameBottom) {
     const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
     if (!keepsScreen_)
         return draw(frame, nullptr, all);
     const bool isKept = screen_ && screen_->size == all.size();
     if (!isKept)
         screen_ = std::make_shared<Texture>(context_, frame.width, frame.height, nullptr, Texture::Format::Bgra);
-    draw(frame, screen_.get(), isKept && changed ? intersection(*changed, all) : all);
+    draw(withKeptBottom(frame, sameBottom), screen_.get(), isKept && changed ? intersection(*changed, all) : all);
     // The screen's rows count from the top and the window's from the bottom; copied so, the bytes need no reordering.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -177,13 +245,43 @@ void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed)
                       GL_NEAREST);
 }
 
+void Gpu::forgetWindow() {
+    screen_ = nullptr;
+    bottom_ = nullptr;
+    bottomQuads_.clear();
+}
+
+Frame Gpu::withKeptBottom(const Frame& frame, std::size_t sameBottom) {
+    constexpr std::size_t worthKeeping = 2;
+    const auto bottom = std::span(frame.quads).first(sameBottom);
+    if (sameBottom < worthKeeping) {
+        bottom_ = nullptr;
+        bottomQuads_.clear();
+        return frame;
+    }
+    if (!bottom_ || !std::ranges::equal(bottom, bottomQuads_)) {
+        bottomQuads_.assign(bottom.begin(), bottom.end());
+        Frame picture{.width = frame.width, .height = frame.height, .area = frame.area, .background = frame.background};
+        picture.quads = bottomQuads_;
+        bottom_ = std::make_shared<Picture>(std::move(picture));
+    }
+    Frame kept{.width = frame.width, .height = frame.height, .area = frame.area, .background = frame.background};
+    const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
+    kept.quads.reserve(frame.quads.size() - sameBottom + 1);
+    kept.quads.push_back({.box = all, .picture = bottom_, .clip = all});
+    kept.quads.insert(kept.quads.end(), frame.quads.begin() + static_cast<std::ptrdiff_t>(sameBottom),
+                      frame.quads.end());
+    return kept;
+}
+
 void Gpu::draw(const Frame& frame, Texture* target, const Bounds& only) {
-    const std::vector<const Quad*> quads = prepare(frame, only);
+    const std::vector<Seen> quads = prepare(frame, only);
     glBindFramebuffer(GL_FRAMEBUFFER, target ? framebuffer_ : 0);
     if (target) {
         target->attach();
         target->isOpaque = frame.background.alpha >= 1 ||
-                           (!quads.empty() && isOpaque(*quads.back()) && covers(*quads.back(), frame.area));
+                           (!quads.empty() && isOpaque(*quads.back().quad) && covers(*quads.back().quad, frame.area));
+        target->opaqueMiddle = target->isOpaque ? unitBox : Bounds{};
     }
     glViewport(0, 0, frame.width, frame.height);
     // A window's rows count from the bottom.
@@ -195,36 +293,50 @@ void Gpu::draw(const Frame& frame, Texture* target, const Bounds& only) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     const Transform pixelsToClip = mapping({0, 0, 1.0 * frame.width, 1.0 * frame.height}, {-1, -1, 1, 1}) * toRows;
-    for (const Quad* quad : std::views::reverse(quads)) {
-        scissor(toRows.apply(intersection(quad->clip, only)));
-        drawQuad(*quad, pixelsToClip);
-    }
+    for (const Seen& seen : std::views::reverse(quads))
+        drawQuad(seen, pixelsToClip, toRows);
 }
 
-std::vector<const Quad*> Gpu::prepare(const Frame& frame, const Bounds& only) {
+std::vector<Gpu::Seen> Gpu::prepare(const Frame& frame, const Bounds& only) {
     const Bounds area = intersection(frame.area, only);
-    const auto meets = [&only](const Quad& quad) {
-        return hasArea(intersection(intersection(quad.toPixels.apply(quad.box), quad.clip), grown(only, 1)));
-    };
     if (!hasArea(area))
         return {};
+    // Where a quad may touch pixels, its smooth edges and strokes included.
+    const auto extent = [&only](const Quad& quad) {
+        const Bounds reach = grown(quad.toPixels.apply(grown(quad.box, quad.strokeWidth / 2)), 1);
+        return intersection(intersection(reach, quad.clip), only);
+    };
     for (const Quad& quad : std::views::reverse(frame.quads)) {
-        if (quad.picture && quad.picture->headStart_ && meets(quad))
+        if (quad.picture && quad.picture->headStart_ && hasArea(extent(quad)))
             std::exchange(quad.picture->headStart_, nullptr)();
         // What lies beneath may turn out to be hidden.
         if (quad.fill.color1.alpha >= 1 && covers(quad, area))
             break;
     }
 
-    std::vector<const Quad*> seen;
+    // Each quad is drawn only where none above it hides it. A few boxes are worth it; more draw it whole.
+    constexpr std::size_t mostBoxes = 8;
+    std::vector<Seen> seen;
+    std::vector<Bounds> hidden;
     const auto isReady = [this](const PictureRef& picture) { return !picture || textureOf(picture); };
     for (const Quad& quad : std::views::reverse(frame.quads)) {
-        if (!meets(quad) || !isReady(quad.picture) || !isReady(quad.mask) ||
-            (quad.shading && !isReady(quad.shading->second)))
+        const Bounds drawn = extent(quad);
+        if (!hasArea(drawn))
             continue;
-        seen.push_back(&quad);
+        std::vector<Bounds> boxes{drawn};
+        for (const Bounds& hole : hidden)
+            boxes = without(boxes, hole);
+        if (boxes.empty())
+            continue;
+        if (boxes.size() > mostBoxes)
+            boxes = {drawn};
+        if (!isReady(quad.picture) || !isReady(quad.mask) || (quad.shading && !isReady(quad.shading->second)))
+            continue;
+        seen.push_back({&quad, std::move(boxes)});
         if (isOpaque(quad) && covers(quad, area))
             break;
+        if (const auto hides = hiddenBy(quad))
+            hidden.push_back(*hides);
     }
     return seen;
 }
@@ -235,7 +347,27 @@ bool Gpu::isOpaque(const Quad& quad) {
            (!quad.shading || EffectShaders::get().find(quad.shading->effect.name)->keepsAlpha);
 }
 
-void Gpu::drawQuad(const Quad& quad, const Transform& pixelsToClip) {
+std::optional<Bounds> Gpu::hiddenBy(const Quad& quad) {
+    if (std::min(quad.fill.color1.alpha, quad.fill.color2.alpha) < 1 || quad.mask || quad.isAdditive ||
+        hasSmoothEdge(quad) || (quad.shading && !EffectShaders::get().find(quad.shading->effect.name)->keepsAlpha))
+        return std::nullopt;
+    Bounds box = quad.box;
+    if (quad.picture) {
+        const Bounds middle =
+            intersection(mapping(quad.part, unitBox).apply(textureOf(quad.picture)->opaqueMiddle), unitBox);
+        if (!hasArea(middle))
+            return std::nullopt;
+        box = mapping(unitBox, quad.box).apply(middle);
+    }
+    // A pixel in, since a picture's filtering may carry its edge across one.
+    const Bounds pixels = grown(intersection(quad.toPixels.apply(box), quad.clip), -1);
+    const Bounds whole{std::ceil(pixels.xMin), std::ceil(pixels.yMin), std::floor(pixels.xMax),
+                       std::floor(pixels.yMax)};
+    return hasArea(whole) ? std::optional(whole) : std::nullopt;
+}
+
+void Gpu::drawQuad(const Seen& seen, const Transform& pixelsToClip, const Transform& toRows) {
+    const Quad& quad = *seen.quad;
     const EffectShader* effect = quad.shading ? EffectShaders::get().find(quad.shading->effect.name) : nullptr;
     const ShaderFeatures features{.hasPicture = quad.picture != nullptr,
                                   .hasTint = !quad.picture || quad.isAdditive || quad.fill.color1 != colours::white,
@@ -258,7 +390,10 @@ void Gpu::drawQuad(const Quad& quad, const Transform& pixelsToClip) {
         setEdge(*program, quad);
     bindPictures(quad, *program);
     quad.replaces || isOpaque(quad) ? glDisable(GL_BLEND) : glEnable(GL_BLEND);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    for (const Bounds& box : seen.boxes) {
+        scissor(toRows.apply(box));
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
 }
 
 void Gpu::bindPictures(const Quad& quad, const Program& program) {

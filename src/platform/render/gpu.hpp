@@ -10,8 +10,11 @@ class Gpu {
 public:
     Gpu();
 
-    /// Shows the frame in the window. Outside `changed`, when it is given, the frame looks as the last one did.
-    void drawToWindow(const Frame& frame, const std::optional<Bounds>& changed);
+    /// Shows the frame in the window. Outside `changed`, when it is given, the frame looks as the last one did, and so
+    /// do the quads of its bottom that the last one had too.
+    void drawToWindow(const Frame& frame, const std::optional<Bounds>& changed, std::size_t sameBottom);
+    /// Lets go of what is kept to redraw the window quickly, while it stays still.
+    void forgetWindow();
     Bitmap read(const Frame& frame);
 
 private:
@@ -23,13 +26,23 @@ private:
 
     /// Draws the pixels of the frame that lie in `only`, and leaves the others as they are.
     void draw(const Frame& frame, Texture* target, const Bounds& only);
+    /// The frame with the bottom quads that stay the same drawn from a picture of them, when that is worth it.
+    Frame withKeptBottom(const Frame& frame, std::size_t sameBottom);
     void draw(const Frame& frame, Texture* target) {
         draw(frame, target, {0, 0, 1.0 * frame.width, 1.0 * frame.height});
     }
+    /// A quad, and the boxes of pixels in which it can be seen.
+    struct Seen {
+        const Quad* quad;
+        std::vector<Bounds> boxes;
+    };
+
     /// Makes the pictures of the quads that can be seen in `only`, and gives those quads from the top down.
-    std::vector<const Quad*> prepare(const Frame& frame, const Bounds& only);
+    std::vector<Seen> prepare(const Frame& frame, const Bounds& only);
     bool isOpaque(const Quad& quad);
-    void drawQuad(const Quad& quad, const Transform& pixelsToClip);
+    /// The whole pixels in which the quad hides everything beneath it; nothing where it lets something through.
+    std::optional<Bounds> hiddenBy(const Quad& quad);
+    void drawQuad(const Seen& seen, const Transform& pixelsToClip, const Transform& toRows);
     void bindPictures(const Quad& quad, const Program& program);
     const Program* programFor(const ShaderFeatures& features);
 
@@ -41,6 +54,9 @@ private:
     /// order of bytes cannot be had, and the window is then drawn whole each time.
     std::shared_ptr<Texture> screen_;
     bool keepsScreen_ = false;
+    /// Quads at the bottom of the window that stay the same from frame to frame, drawn once into a picture.
+    std::vector<Quad> bottomQuads_;
+    PictureRef bottom_;
     std::map<ShaderFeatures, std::optional<Program>> programs_;
 };
 

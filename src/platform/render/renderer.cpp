@@ -8,13 +8,15 @@
 namespace platform {
 namespace {
 
-// The pixels of the window that a new frame may change; nothing where all of them may.
-std::optional<Bounds> redrawnArea(const Frame& shown, const Frame& frame) {
+bool isLaidOutAlike(const Frame& a, const Frame& b) {
     const auto layout = [](const Frame& each) {
         return std::tuple(each.width, each.height, each.area, each.background, each.blur);
     };
-    return layout(shown) == layout(frame) ? changedArea(shown, frame) : std::nullopt;
+    return layout(a) == layout(b);
 }
+
+// A window that has shown the same for so many frames gives up what it keeps for redrawing, until it moves again.
+constexpr int framesUntilForgetting = 60;
 
 } // namespace
 
@@ -23,9 +25,15 @@ Renderer::~Renderer() = default;
 
 bool Renderer::present() {
     Frame frame = windowFrame();
-    if (frame == shown_)
+    if (frame == shown_) {
+        if (++stillFrames_ == framesUntilForgetting && gpu_)
+            gpu_->forgetWindow();
         return false;
-    gpu().drawToWindow(frame, redrawnArea(shown_, frame));
+    }
+    stillFrames_ = 0;
+    const bool isAlike = isLaidOutAlike(shown_, frame);
+    gpu().drawToWindow(frame, isAlike ? changedArea(shown_, frame) : std::nullopt,
+                       isAlike ? sameBottom(shown_, frame) : 0);
     Window::get().swap();
     shown_ = std::move(frame);
     return true;

@@ -31,6 +31,7 @@ private:
     EffectShaders effects_;
     Pictures pictures_;
     Frame shown_;
+    int stillFrames_ = 0;
 };
 
 } // namespace platform

@@ -165,6 +165,30 @@ TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
     }
 }
 
+// Whatever an opaque picture hides is left undrawn, but not what shows through its soft edges, nor what a turned
+// picture leaves uncovered.
+TEST_F(Shapes, WhatShowsPastAnOpaquePictureIsStillDrawn) {
+    Bitmap card(100, 60);
+    for (int y = 0; y < card.height; ++y) {
+        for (int x = 0; x < card.width; ++x) {
+            const int fromEdge = std::min({x, y, card.width - 1 - x, card.height - 1 - y});
+            card.blend(x, y, white.withAlpha(std::min(1.0, fromEdge / 10.0)));
+        }
+    }
+    const FilePath file = written("card.png", card);
+    box({120, 100}, {200, 120}, red);
+    display::newImageRect(file, {100, 60})->setPosition({120, 100});
+    box({340, 200}, {100, 100}, green);
+    const auto turned = display::newImageRect(file, {100, 60});
+    turned->setPosition({340, 200});
+    turned->rotation = 40;
+    expectPixels({{"the middle", {120, 100}, white},
+                  {"half way through the soft edge", {75, 100}, Colour{1, 0.5, 0.5}, 0.08},
+                  {"beside it", {40, 100}, red},
+                  {"a corner that the turned picture leaves", {300, 165}, green},
+                  {"under the turned picture", {340, 200}, white}});
+}
+
 TEST_F(Shapes, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
     Renderer& renderer = Renderer::get();
     const auto shape = box({50, 50}, {20, 20}, red);
