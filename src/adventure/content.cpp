@@ -3,7 +3,9 @@
 #include "adventure/callbacks.hpp"
 #include "adventure/managers/branch/callbacks.hpp"
 #include "adventure/managers/display/callbacks.hpp"
+#include "adventure/managers/language/callbacks.hpp"
 #include "adventure/utils.hpp"
+#include "platform/display/image.hpp"
 
 namespace adventure::content {
 
@@ -33,6 +35,14 @@ Json forCurrentBranch(const Json& table) {
 std::string imageFileName(const std::string& path, const std::string& tag) {
     return Utils::getFileFromFilename(path) + tag + Display_GetForcedSuffix().value_or("") + "." +
            Utils::getExtensionFromFilename(path).value_or("");
+}
+
+std::string localisedPicture(const std::string& path) {
+    const std::size_t folder = path.rfind('/');
+    const std::size_t name = path.find_first_of("@.", folder == std::string::npos ? 0 : folder + 1);
+    std::string translated = path;
+    translated.insert(std::min(name, path.size()), "-" + Language_GetCode());
+    return display::imageContentSize({translated}) ? translated : path;
 }
 
 } // namespace adventure::content

@@ -22,4 +22,7 @@ Json forCurrentBranch(const Json& table);
 /// A picture's file name with `tag` and the forced suffix before its extension, in place of a suffix of its own.
 std::string imageFileName(const std::string& path, const std::string& tag = {});
 
+/// The current language's copy of a picture where there is one ("sign-de@2x.png" for "sign@2x.png"), else the path.
+std::string localisedPicture(const std::string& path);
+
 } // namespace adventure::content

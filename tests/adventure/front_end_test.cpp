@@ -379,6 +379,20 @@ TEST_F(FrontEnd, ALayoutWithANumberBoxGetsABadgeInEachHintsCorner) {
     EXPECT_THAT(pixelAt(display::contentCentre() + Point{57, -47}), IsColour(colours::white));
 }
 
+TEST_F(FrontEnd, AHintsPreviewIsTheGermanCopyInGerman) {
+    const std::filesystem::path previews = ownSampler() / "game/content/layouts/frontEnd/hints/puzzles/default";
+    files::writeAt(previews / "1.jpg", Bitmap(128, 88, {1, 0, 0}).encodeJpeg());
+    files::writeAt(previews / "1-de.jpg", Bitmap(128, 88, {0, 0, 1}).encodeJpeg());
+    patchSampler("game/content/data/puzzles.dat",
+                 Json::parse(R"({"default": [{"steps": [{"type": "flag", "name": "never"}]}]})"));
+    startAt("hints");
+    for (const auto& [language, colour] : {std::pair{"en", Colour{1, 0, 0}}, {"de", Colour{0, 0, 1}}}) {
+        Language_SetCurrent(language);
+        openScreen(*this, "hints");
+        EXPECT_THAT(pixelAt(element("hint1Preview").getBounds().centre()), IsColour(colour, 0.1)) << language;
+    }
+}
+
 TEST_F(FrontEnd, AHintIsReadStepByStepAndThenPlayGoesOn) {
     patchSampler("game/content/data/puzzles.dat", Json::parse(R"({"default": [{"steps": [
         {"type": "item", "id": "key", "text": "Find the key."},

@@ -3,6 +3,7 @@
 #include "adventure/managers/branch/callbacks.hpp"
 #include "platform/display/sprite.hpp"
 #include "support/game_session.hpp"
+#include "support/pixels.hpp"
 #include "support/sound.hpp"
 
 namespace adventure::test {
@@ -326,6 +327,19 @@ TEST_F(InventoryBarTest, ACloseUpReplacesTheBarUntilItIsTapped) {
     const Visual letter = Game_GetFloatingDisplayObjects().at(0).object;
     pilot->drag(middle, middle + Point{30, 0});
     EXPECT_FALSE(letter) << "one that cannot be dragged goes on any release";
+}
+
+TEST_F(InventoryBarTest, GermanPlayShowsTheGermanCopiesOfTheIconsAndOfACloseUp) {
+    constexpr Colour blue{0, 0, 1};
+    const std::filesystem::path images = ownSampler() / "game/content/images";
+    files::writeAt(images / "inventoryIcons-de.png", Bitmap(432, 36, blue).encodePng());
+    files::writeAt(images / "inventory/examine/letter-de.png", Bitmap(180, 120, blue).encodePng());
+    enter({"letter"}, {{"game-currentLanguage", "de"}});
+    openBar();
+    EXPECT_THAT(pixelAt(Point{display::contentCentre().x, display::contentSize().height - 29} + first), IsColour(blue));
+    tapBar(first);
+    pilot->wait(200);
+    EXPECT_THAT(pixelAt(display::contentCentre()), IsColour(blue));
 }
 
 } // namespace

@@ -29,10 +29,10 @@ protected:
         files::writeAt(folder / (name + "@2x.jpg"), Bitmap(1140, 720, colour).encodeJpeg());
     }
 
-    void start(const std::string& steps, Options options = {}) {
+    void start(const std::string& steps, Options options = {}, const Json& flags = {}) {
         files::writeAt(folder / "script.json", R"({"steps": [)" + steps + "]}");
         launchSampler(modules(), std::move(options));
-        play("cellar");
+        play("cellar", flags);
         Game_DisableSceneTransitions();
         Hud_SetTextSpeed(1);
         Game_ChangeScene("cutscene");
@@ -58,6 +58,14 @@ TEST_F(CutsceneTest, FramesFadeDissolveAndStayAtTheEnd) {
     EXPECT_THAT(after(1000), IsColour({0, 0.5, 0}, 0.1));
     EXPECT_THAT(after(3000), IsColour(colours::white));
     EXPECT_TRUE(isShown("hud/blackBar"));
+}
+
+TEST_F(CutsceneTest, GermanPlayShowsAFramesGermanCopy) {
+    writeFrame("frames/2-de", blue);
+    start(R"({"type": "showFrame", "index": 1, "lifetime": 500}, {"type": "showFrame", "index": 2})", {},
+          {{"game-currentLanguage", "de"}});
+    EXPECT_THAT(after(100), IsColour(red)) << "a frame without a German copy";
+    EXPECT_THAT(after(1000), IsColour(blue));
 }
 
 TEST_F(CutsceneTest, AnimationRunsOverTheCurrentFrame) {

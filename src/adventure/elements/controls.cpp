@@ -27,8 +27,7 @@ std::optional<FilePath> buttonFile(const std::string& folder, const Json& name) 
     const auto file = json::as<std::string>(name);
     if (!file)
         return std::nullopt;
-    const FilePath translated{folder + content::imageFileName(*file, "-" + Language_GetCode())};
-    return display::imageContentSize(translated) ? translated : FilePath{folder + content::imageFileName(*file)};
+    return FilePath{content::localisedPicture(folder + content::imageFileName(*file))};
 }
 
 } // namespace

@@ -25,7 +25,7 @@ Size sizeIn(const Json& record) {
 }
 
 FilePath picture(const std::string& folder, const std::string& file) {
-    return {content::directory + "images/" + folder + "/" + file};
+    return {content::localisedPicture(content::directory + "images/" + folder + "/" + file)};
 }
 
 // Takes every touch, and acts when one ends.

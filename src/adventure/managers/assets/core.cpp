@@ -92,8 +92,8 @@ RegisteredSheet Assets::getImageSheet(const std::string& name) const {
     const auto path = json::get<std::string>(record, "path");
     if (!path)
         return {};
-    return {ImageSheet::load({content::directory + "images/" + content::imageFileName(*path)}, record),
-            sizeOf(record).value_or(Size{})};
+    const std::string file = content::localisedPicture(content::directory + "images/" + content::imageFileName(*path));
+    return {ImageSheet::load({file}, record), sizeOf(record).value_or(Size{})};
 }
 
 std::optional<Size> Assets::getCachedSize(const std::string& key) const {

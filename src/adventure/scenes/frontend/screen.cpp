@@ -1,5 +1,7 @@
 #include "adventure/scenes/frontend/screen.hpp"
 
+#include "adventure/content.hpp"
+
 #include "adventure/elements/controls.hpp"
 #include "adventure/managers/branch/callbacks.hpp"
 #include "adventure/managers/system/callbacks.hpp"
@@ -89,7 +91,7 @@ void Screen::setText(const std::string& name, const std::string& text) const {
 }
 
 void Screen::fillWithPicture(const std::string& name, const std::string& file) const {
-    const FilePath picture{Game_GetLayoutsDirectory() + file};
+    const FilePath picture{content::localisedPicture(Game_GetLayoutsDirectory() + file)};
     if (const auto shape = element(name).getVisual().as<PaintedObject>())
         shape->fill = display::imageContentSize(picture) ? Paint(ImagePaint{picture}) : Paint(colours::clear);
 }

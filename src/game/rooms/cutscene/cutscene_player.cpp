@@ -1,5 +1,6 @@
 #include "game/rooms/cutscene/cutscene_player.hpp"
 
+#include "adventure/content.hpp"
 #include "adventure/managers/fonts/callbacks.hpp"
 #include "adventure/managers/system/callbacks.hpp"
 #include "adventure/script.hpp"
@@ -117,7 +118,8 @@ void CutscenePlayer::doStep(const Json& step, Action next) {
 Visual CutscenePlayer::createFrame(const Json& frame, bool inRoot) const {
     const bool isSharp = !display::imageSuffix().empty();
     const std::string name = json::as<std::string>(frame).value_or(json::dump(frame));
-    Visual picture = display::newImage({folder_ + (inRoot ? "" : "frames/") + name + (isSharp ? "@2x.jpg" : ".jpg")});
+    const std::string file = folder_ + (inRoot ? "" : "frames/") + name + (isSharp ? "@2x.jpg" : ".jpg");
+    Visual picture = display::newImage({content::localisedPicture(file)});
     picture->setScale(isSharp ? 0.5 : 1);
     picture->setPosition(display::contentCentre());
     scene.getVisual()->insert(picture);
