@@ -210,7 +210,8 @@ void InventoryBar::refresh() {
     deselectIcon();
 }
 
-void InventoryBar::releaseIcon(Icon icon) {
+// A copy, since the listener that holds the icon may go during the call.
+void InventoryBar::releaseIcon(Icon icon) { // NOLINT(performance-unnecessary-value-param)
     const ItemDefinition* touched = inventory_.getItemDefinition(icon.id);
     const ItemDefinition* selected = inventory_.getItemDefinition(inventory_.getCurrentlySelectedItem().value_or(""));
     if (!touched)

@@ -125,7 +125,7 @@ private:
 
     /// On the screen until its row takes it, and kept under its name.
     Handle<SwitchObject> makeSwitch(const Option& option) {
-        const auto control = newSwitch(option, switchSize);
+        auto control = newSwitch(option, switchSize);
         scene.getVisual()->insert(control);
         switches_[option.name] = control;
         return control;

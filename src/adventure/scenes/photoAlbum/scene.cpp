@@ -5,6 +5,7 @@
 #include "adventure/managers/system/callbacks.hpp"
 #include "adventure/scenes/backdrop.hpp"
 #include "adventure/script.hpp"
+#include "platform/display/image.hpp"
 
 namespace adventure {
 namespace {
