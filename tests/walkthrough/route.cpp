@@ -269,10 +269,13 @@ void overrideCode(Player& player) {
     player.walkTo("mainRoomComputerScreen");
     if (player.solve(solveOverride))
         return watchTheDoor(player);
-    // An override that was left half typed completes when the player looks at the screen again.
+    // An override that was left while it was being typed opens its lock only when it is run again, this time to its
+    // end.
     if (!Scene_GetFlag("computerCodeEnteredCorrectly", "mainRoomComputer")) {
-        player.walkTo("mainRoomComputerMid");
-        player.tap(*Scene_GetElementsWithProperty("scene", "mainRoomComputerScreen").at(0));
+        const auto paused = std::exchange(player.interruption, nullptr);
+        player.walkTo("mainRoomComputerScreen");
+        player.solve(solveOverride);
+        player.interruption = paused;
         watchTheDoor(player);
     }
 }
