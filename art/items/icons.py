@@ -1,4 +1,7 @@
-"""Runs inside Blender: photographs every item alone against nothing, into art/.work/items/."""
+"""Runs inside Blender: photographs every item alone against nothing, into art/.work/items/.
+
+An item with words of its own in German gets a second picture, "<item>-de.png".
+"""
 import re
 
 import numpy as np
@@ -47,14 +50,20 @@ def _fit(holder, across):
 
 
 def _photograph(item):
+    """{suffix: picture}: "" in English, and "-de" too when the German item looks different."""
     with group(turn=POSES.get(item, STANDING)) as holder:
         _model(item)
     _fit(holder, SMALLER.get(item, 1))
     view = camera.Camera.looking((0, -4, 0), ORIGIN, 50, flat_width=WIDTH / SIDE * 64 / 60)
-    passes = camera.trace(view, things.poses(), Rect.at(0, 0, SIDE, SIDE), 3, SAMPLES)
-    alpha = np.clip(passes["Combined"][3], 0, 1)
-    light = darkroom.denoise(passes, AMBIENT) * EXPOSURE / np.maximum(alpha, 0.05)
-    return darkroom.to_image(darkroom.develop(light, whole=False), alpha)
+    english, german = things.poses(), things.poses("de")
+    moments = {"": english, **({"-de": german} if things.differences(english, german) else {})}
+    pictures = {}
+    for suffix, moment in moments.items():
+        passes = camera.trace(view, moment, Rect.at(0, 0, SIDE, SIDE), 3, SAMPLES)
+        alpha = np.clip(passes["Combined"][3], 0, 1)
+        light = darkroom.denoise(passes, AMBIENT) * EXPOSURE / np.maximum(alpha, 0.05)
+        pictures[suffix] = darkroom.to_image(darkroom.develop(light, whole=False), alpha)
+    return pictures
 
 
 def main():
@@ -65,5 +74,8 @@ def main():
     studio = things.remember()
     PORTRAITS.mkdir(parents=True, exist_ok=True)
     for item in ITEMS:
-        _photograph(item).save(PORTRAITS / f"{item}.png")
+        for old in PORTRAITS.glob(f"{item}-*.png"):
+            old.unlink()
+        for suffix, picture in _photograph(item).items():
+            picture.save(PORTRAITS / f"{item}{suffix}.png")
         things.restore(studio)

@@ -1,25 +1,41 @@
-"""Photographs the items, and writes their icon sheet, their larger pictures and inventory.dat."""
+"""Photographs the items, and writes their icon sheet, their larger pictures and inventory.dat.
+
+Where an item's words differ in German, German play shows "-de" copies of the sheet and of its larger picture.
+"""
 import json
 
 from PIL import Image
 
 from catalogue import EXAMINED, ITEMS, PORTRAITS, RECIPES, text_key
 from kit.command import run_in_blender
-from kit.layout import save_picture
+from kit.layout import save_picture, with_suffix
 from paths import CONTENT, DATA, write_json
 
 FRAME, COLUMNS, EXAMINED_SIDE = 64, 7, 192
 SHEET = "imageSheets/inventoryIcons.png"
 
 
-def _write_icon_sheet():
+def _portrait(item, suffix):
+    """The item's picture in a language: its German one where it has one."""
+    german = PORTRAITS / f"{item}{suffix}.png"
+    return Image.open(german if german.exists() else PORTRAITS / f"{item}.png")
+
+
+def _write_icon_sheet(suffix):
     size = (COLUMNS * FRAME, -(-len(ITEMS) // COLUMNS) * FRAME)
     # The inventory shows one icon enlarged, so both files have twice the usual pixels.
     sheet = Image.new("RGBA", (size[0] * 4, size[1] * 4))
     for number, item in enumerate(ITEMS):
-        icon = Image.open(PORTRAITS / f"{item}.png").resize((FRAME * 4, FRAME * 4), Image.LANCZOS)
+        icon = _portrait(item, suffix).resize((FRAME * 4, FRAME * 4), Image.LANCZOS)
         sheet.paste(icon, (number % COLUMNS * FRAME * 4, number // COLUMNS * FRAME * 4))
-    save_picture(sheet, CONTENT / "images" / SHEET, (size[0] * 2, size[1] * 2))
+    save_picture(sheet, with_suffix(CONTENT / "images" / SHEET, suffix), (size[0] * 2, size[1] * 2))
+    return size
+
+
+def _write_icon_sheets():
+    size = _write_icon_sheet("")
+    if any((PORTRAITS / f"{item}-de.png").exists() for item in ITEMS):
+        _write_icon_sheet("-de")
     registry = DATA / "imagesheets.dat"
     table = json.loads(registry.read_text()) if registry.exists() else {}
     table.setdefault("default", {})["inventoryIcons"] = {
@@ -43,8 +59,9 @@ def _record(item):
 
 def build():
     run_in_blender("from items import icons; icons.main()")
-    _write_icon_sheet()
+    _write_icon_sheets()
     for item in EXAMINED:
-        save_picture(Image.open(PORTRAITS / f"{item}.png"), CONTENT / "images/inventory/examine" / f"{item}.png",
-                     (EXAMINED_SIDE, EXAMINED_SIDE))
+        for suffix in ("", "-de") if (PORTRAITS / f"{item}-de.png").exists() else ("",):
+            save_picture(_portrait(item, suffix), CONTENT / "images/inventory/examine" / f"{item}{suffix}.png",
+                         (EXAMINED_SIDE, EXAMINED_SIDE))
     write_json(DATA / "inventory.dat", {"default": {item: _record(item) for item in ITEMS}})
