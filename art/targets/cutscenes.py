@@ -7,7 +7,7 @@ import json
 from interface.layout import Layout
 from kit.command import SCENE_TABLE, scene_table
 from kit.contact import compose
-from kit.layout import HEIGHT, WIDTH, save_picture
+from kit.layout import HEIGHT, WIDTH, save_picture, with_suffix
 from paths import LAYOUTS, write_json
 from sound import script, speech
 from text.end_credits import ROLL
@@ -86,8 +86,13 @@ def write_door_frame():
     door = LAYOUTS / "game" / "stairs" / "door"
     records = [record for record in json.loads((door / "scene.layout").read_text())
                if record.get("visual", {}).get("type") == "image" and not record["visual"].get("isAbsolutePath")]
-    save_picture(compose(door, records, records, "en", outlined=False),
-                 LAYOUTS / "game" / "cutscene" / "end" / "frames" / f"{DOOR}.jpg", (WIDTH, HEIGHT))
+    pictures = {suffix: compose(door, records, records, language, outlined=False)
+                for suffix, language in (("", "en"), ("-de", "de"))}
+    if pictures["-de"].tobytes() == pictures[""].tobytes():
+        del pictures["-de"]
+    frame = LAYOUTS / "game" / "cutscene" / "end" / "frames" / f"{DOOR}.jpg"
+    for suffix, picture in pictures.items():
+        save_picture(picture, with_suffix(frame, suffix), (WIDTH, HEIGHT))
 
 
 def write_credits():

@@ -7,7 +7,7 @@ from PIL import Image, ImageFilter
 from interface.front_end import hints, marks, menus, options, start_up
 from interface.front_end.page import ROW_LEFT
 from interface.theme import rgba
-from kit.layout import save_picture
+from kit.layout import save_picture, with_suffix
 from paths import CONTENT, LAYOUTS
 
 TUNNEL, LOUNGE = "images/frontEnd/tunnel.jpg", "images/frontEnd/lounge.jpg"
@@ -25,8 +25,9 @@ def towards_ink(pixels, share):
     return Image.fromarray((pixels * (1 - share) + ink * share).round().astype(np.uint8))
 
 
-def tunnel():
-    source = np.asarray(Image.open(LAYOUTS / "game/cutscene/intro/frames/3@2x.jpg"), dtype=float)
+def tunnel(suffix=""):
+    """From the opening's frame of the tunnel, whose sign reads German in the frame's German copy."""
+    source = np.asarray(Image.open(LAYOUTS / f"game/cutscene/intro/frames/3{suffix}@2x.jpg"), dtype=float)
     width = 2 * BACKDROP_SIZE[0]
     left = (width - source.shape[1]) // 2 + 2 * DOOR_X
     pixels = np.pad(source, ((0, 0), (left, 0), (0, 0)), mode="reflect")[:, :width]
@@ -45,6 +46,8 @@ def lounge():
 
 def write_backdrops():
     save_picture(tunnel(), CONTENT / TUNNEL, BACKDROP_SIZE)
+    if (LAYOUTS / "game/cutscene/intro/frames/3-de@2x.jpg").exists():
+        save_picture(tunnel("-de"), with_suffix(CONTENT / TUNNEL, "-de"), BACKDROP_SIZE)
     save_picture(lounge(), CONTENT / LOUNGE, BACKDROP_SIZE)
 
 

@@ -3,6 +3,8 @@ import math
 
 import numpy as np
 
+from clues import both
+from clues.sheet import say
 from kit.model import *
 from rooms.main_room.model import lit_by, main_room_model
 from .frames import focus, shoot
@@ -20,7 +22,7 @@ def _contour(height, wobble):
     return list(zip(600 + along, 400 + across - 0.16 * along))
 
 
-def board_map():
+def board_map(language):
     canvas = Canvas(1200, 800, "#e9dfc2", scale=1.5)
     shore, slopes = (drawing.clouds((2, 240), 1.7, seed, lowest=3)[0] for seed in (5, 9))
     for height in np.linspace(1.9, 0.1, 13):
@@ -32,24 +34,29 @@ def board_map():
     for step in range(0, 1200, 100):
         canvas.path([(step, 0), (step, 800)], BOARD_BLUE, 0.8, 0.35).path([(0, step), (1200, step)], BOARD_BLUE, 0.8,
                                                                           0.35)
-    canvas.text(600, 372, "HOLLOWMERE", 58, "navy", drawing.BOOK).text(600, 424, "RESERVOIR · 1979 · 40 FT", 22, "navy")
+    canvas.text(600, 372, "HOLLOWMERE", 58, "navy", drawing.BOOK)
+    canvas.text(600, 424, say(language, "RESERVOIR · 1979 · 40 FT", "STAUSEE · 1979 · 12 M"), 22, "navy")
     for step in range(9):
         canvas.path([(600 - step * 22, 486 + step * 15), (588 - step * 22, 494 + step * 15)], "red", line=4)
     canvas.circle(618, 474, 20, "red", line=4).text(672, 476, "?", 54, "red", drawing.TYPED)
     canvas.rect(14, 14, 1172, 772, "#e9dfc2", line=30).rect(30, 30, 1140, 740, "ink", line=2.5)
     canvas.rect(690, 550, 340, 110, "#e9dfc2").rect(690, 550, 340, 110, "ink", line=2)
-    canvas.text(860, 588, "COUNTY WATER BOARD", 27, BOARD_BLUE).text(860, 628, "Sheet 12. Not surveyed.", 19,
-                                                                     font=drawing.TYPED)
+    canvas.text(860, 588, say(language, "COUNTY WATER BOARD", "KREISWASSERAMT"), 27, BOARD_BLUE, fit=310)
+    canvas.text(860, 628, say(language, "Sheet 12. Not surveyed.", "Blatt 12. Nicht vermessen."), 19, font=drawing.TYPED,
+                fit=310)
     return drawing.aged(canvas, 0.6)
 
 
-def bill(quarter, units):
+def bill(language, quarter, units):
     canvas = Canvas(420, 300, "#efe9d6", scale=3).rect(0, 0, 420, 52, BOARD_BLUE)
     canvas.path([(34, 8), (20, 29), (30, 29), (25, 45), (43, 22), (32, 22), (40, 8)], "mustard")
-    canvas.text(56, 27, "ELECTRICITY ACCOUNT", 22, "white", align=0).text(400, 27, f"Q{quarter}", 22, "white", align=1)
-    canvas.text(24, 98, "The Occupier\nThe Shelter\nUnder Hollowmere", 17, font=drawing.TYPED, align=0)
-    for row, (entry, figure) in enumerate((("Units (estimated)", f"{units} kWh"), ("Last read", "1979"),
-                                           ("Owing", "0.00"))):
+    canvas.text(56, 27, say(language, "ELECTRICITY ACCOUNT", "STROMRECHNUNG"), 22, "white", align=0)
+    canvas.text(400, 27, f"Q{quarter}", 22, "white", align=1)
+    canvas.text(24, 98, say(language, "The Occupier\nThe Shelter\nUnder Hollowmere",
+                            "An den Bewohner\ndes Bunkers\nunter Hollowmere"), 17, font=drawing.TYPED, align=0)
+    rows = say(language, (("Units (estimated)", f"{units} kWh"), ("Last read", "1979"), ("Owing", "0.00")),
+               (("Verbrauch (geschätzt)", f"{units} kWh"), ("Zuletzt abgelesen", "1979"), ("Offen", "0,00")))
+    for row, (entry, figure) in enumerate(rows):
         y = 178 + row * 34
         canvas.text(24, y, entry, 16, font=drawing.TYPED, align=0).text(396, y, figure, 16, font=drawing.TYPED, align=1)
         # Leaders tie each figure to its entry, however the sheet lies.
@@ -61,7 +68,8 @@ def bill(quarter, units):
     stamp = Canvas(420, 300, scale=3)
     stamp.pen.translate(312, 108)
     stamp.pen.rotate(0.07 * quarter - 0.42)
-    stamp.rect(-72, -31, 144, 62, "#b8301f", line=5, corner=7).text(0, 0, "PAID", 48, "#b8301f")
+    stamp.rect(-72, -31, 144, 62, "#b8301f", line=5, corner=7)
+    stamp.text(0, 0, say(language, "PAID", "BEZAHLT"), 48, "#b8301f", fit=124)
     paper = drawing.aged(canvas, 0.1 * (6 - quarter), quarter)
     paper.alpha_composite(drawing.flaked(stamp, 0.3, quarter))
     return paper
@@ -77,7 +85,7 @@ def _torch(at, turn):
 def office():
     room = Room()
     box((0, 0.1, -0.02), (2.4, 1.5, 0.04), m.wood("#6d4426"))
-    sheet((0, 0, 0.001), 0.84, board_map(), (-90, 0, 2), curl=0.004)
+    sheet((0, 0, 0.001), 0.84, both(board_map), (-90, 0, 2), curl=0.004)
     props.mug((-0.3, 0.1, 0.002), "cream", 150)
     _torch((0.14, 0.17, 0.002), -14)
     with group((-0.33, -0.16, 0.008), (0, 90, 28)):
@@ -87,7 +95,7 @@ def office():
     with group((0.6, -0.04, 0.004), -8) as room.bills:
         for quarter, (x, y, turn) in enumerate(((-0.07, 0.07, 17), (0.08, 0.085, -14), (0.045, 0.035, -5),
                                                 (0, -0.02, 4)), 1):
-            sheet((x, y, 0.003 * quarter), 0.23, bill(quarter, 409 + quarter % 3), (-90, 0, turn), curl=0.002)
+            sheet((x, y, 0.003 * quarter), 0.23, both(bill, quarter, 409 + quarter % 3), (-90, 0, turn), curl=0.002)
         with group((0.175, -0.03, 0), 25):
             block(ORIGIN, (0.07, 0.035, 0.014), m.wood("#b08b58"))
             lathe((0, 0, 0.014), [(0.012, 0), (0.007, 0.02), (0.02, 0.045), (0, 0.06)], m.plastic("red"), bevel=0.01)
@@ -116,7 +124,7 @@ def tunnel():
     props.door_frame()
     block((0, 0.04, 1.72), (0.92, 0.05, 0.25), m.paint("#6d6a5c", 0.85, under="rust"), 0.02)
     props.hazard_stripes((0, 0.014, 1.79), 0.86, 0.11)
-    props.sign((0.85, 0, 1.45), "METER\nREADERS\nWELCOME", (0.42, 0.36))
+    props.sign((0.85, 0, 1.45), ("METER\nREADERS\nWELCOME", "ZÄHLER-\nABLESER\nWILLKOMMEN"), (0.42, 0.36))
     props.caged_lamp((0, 0, 2.22), 16)
     props.bucket((0.8, -0.5, 0))
     box((0, 2.6, 1.3), (4, 0.1, 3), m.concrete("cream", dado="teal"))

@@ -6,6 +6,8 @@ import numpy as np
 from mathutils import Vector
 from PIL import Image
 
+from clues import both
+from clues.sheet import say
 from kit.materials import Shader, linear
 from kit.model import *
 from kit.things import sun
@@ -121,7 +123,8 @@ def _lifebuoy(at, turn):
     """The Board's one contribution to the reservoir."""
     with group(at, (0, 3, turn)):
         block(ORIGIN, (0.08, 0.08, 1.78), m.paint("white", 0.9))
-        props.sign((0, -0.045, 1.58), "DEEP WATER\nNO DIVING", (0.62, 0.32), ink="red")
+        props.sign((0, -0.045, 1.58), ("DEEP WATER\nNO DIVING", "TIEFES WASSER\nNICHT SPRINGEN"), (0.62, 0.32),
+                   ink="red")
         ring((0, -0.11, 1.02), 0.24, 0.06, m.paint("#e0592a", 0.4), FACING)
         for angle in (45, 135, 225, 315):
             with group((0, -0.11, 1.02), (0, angle, 0)):
@@ -185,17 +188,23 @@ def _bench(room):
             rod((0.2, -0.07, 0.058), (0.206, -0.07, 0.085), 0.0016, m.matt("brown"), bevel=0.0005)
 
 
-def _meter(at):
-    face = Canvas(200, 150, "cream", scale=3).text(100, 22, "KILOWATT HOURS", 17).text(100, 132, "PAID UP", 15, "red")
+def _meter_face(language):
+    face = Canvas(200, 150, "cream", scale=3).text(100, 22, say(language, "KILOWATT HOURS", "KILOWATTSTUNDEN"), 17,
+                                                  fit=180)
+    face.text(100, 132, say(language, "PAID UP", "BEZAHLT"), 15, "red")
     for place, digit in enumerate("197941"):
         face.rect(13 + place * 29.5, 42, 26, 40, "red" if place == 5 else "ink")
         face.text(26 + place * 29.5, 62, digit, 30, "white", drawing.PLAIN)
     face.rect(30, 100, 140, 9, "ink").rect(34, 103, 132, 3, "grey").rect(90, 102, 20, 5, "red")
+    return drawing.aged(face, 0.4)
+
+
+def _meter(at):
     with group(at) as whole:
         box((0, -0.012, -0.03), (0.34, 0.024, 0.46), m.wood("#8a6a48", 0.8))
         box((0, -0.07, 0), (0.22, 0.11, 0.25), m.plastic("#24201e"), 0.02)
         box((0, -0.06, -0.16), (0.17, 0.07, 0.08), m.plastic("#24201e"), 0.008)
-        sheet((0, -0.126, 0.015), 0.17, drawing.aged(face, 0.4))
+        sheet((0, -0.126, 0.015), 0.17, both(_meter_face))
         extrude((0, -0.125, 0.015), rectangle(0.19, 0.148, corner=0.016), 0.006, m.brass(),
                 holes=[rectangle(0.168, 0.126, corner=0.01)])
         for x, colour in ((-0.04, "red"), (0.04, "black")):
