@@ -1,5 +1,6 @@
 #include "game/modules.hpp"
 #include "game/patterns/locks.hpp"
+#include "game/rooms/computer/pages.hpp"
 #include "game/rooms/computer/typewriter.hpp"
 #include "game/solutions/computer.hpp"
 #include "platform/base/strings.hpp"
@@ -261,6 +262,34 @@ TEST_F(ComputerTest, APressShowsThePageWholeAndTheNextVisitTypesItAgain) {
     pilot->wait(200);
     EXPECT_THAT(screen(), says("Computer_Login_TodaysDate"));
     EXPECT_THAT(screen(), Not(says("Computer_Menu_EnterOption")));
+}
+
+TEST_F(ComputerTest, TheWeatherIsGivenInTheUnitsOfTheLanguage) {
+    using Numbers = std::set<int>;
+    const auto numberAfter = [](const std::string& text, const std::string& key, const std::string& after = "") {
+        const std::string start = Language_Translate(key) + after;
+        const std::size_t at = text.find(start);
+        return at == std::string::npos ? -1 : std::stoi(text.substr(at + start.size()));
+    };
+    for (const auto& [language, temperatures, windSpeeds] :
+         {std::tuple{"en", Numbers{42, 43, 44, 45, 46, 47}, Numbers{5, 6, 7, 8, 9}},
+          {"de", Numbers{6, 7, 8}, Numbers{8, 10, 11, 13, 14}}}) {
+        play(terminal);
+        Language_SetCurrent(language);
+        Numbers shownTemperatures, shownSpeeds, windForces;
+        // Enough draws to meet every value.
+        for (int draw = 0; draw < 300; ++draw) {
+            const std::string info = pages::systemInfo();
+            shownTemperatures.insert(numberAfter(info, "Computer_Info_Temperature", " - "));
+            shownTemperatures.insert(numberAfter(pages::home(2), "Computer_Login_TodaysTemperature"));
+            shownSpeeds.insert(numberAfter(info, "Computer_Info_WindSpeed", " - "));
+            windForces.insert(numberAfter(pages::home(pages::windSpeedMessage), "Computer_StatusMessage_WindSpeed_1"));
+        }
+        EXPECT_EQ(shownTemperatures, temperatures) << language;
+        EXPECT_EQ(shownSpeeds, windSpeeds) << language;
+        EXPECT_EQ(windForces, (Numbers{5, 6, 7, 8, 9})) << language << ": the status message is never converted";
+        restart();
+    }
 }
 
 TEST_F(ComputerTest, TheLockStatusSaysOnlyWhatTheDoorHasShown) {
