@@ -264,6 +264,24 @@ TEST_F(ComputerTest, APressShowsThePageWholeAndTheNextVisitTypesItAgain) {
     EXPECT_THAT(screen(), Not(says("Computer_Menu_EnterOption")));
 }
 
+TEST_F(ComputerTest, ATouchThatEndsOnTheBezelShowsThePageWholeAndLetsTheFieldsBeneathBeTyped) {
+    play(terminal, loggedIn);
+    pilot->wait(200);
+    // Beside the text only the tube and its group lie beneath the bezel; without them a touch there reaches nothing.
+    for (const char* under : {"tube", "contentGroup"})
+        element(under).setField("ignoredByTouch", true);
+    const Point besideTheText{element("text").getBounds().xMax + 20, display::contentCentre().y};
+    pilot->tap(besideTheText);
+    EXPECT_THAT(screen(), says("Computer_Menu_EnterOption"));
+
+    awaitPrompt(*this);
+    const auto field = element("menuInput").getVisual().as<TextFieldObject>();
+    tap("menuInput");
+    EXPECT_TRUE(field->hasFocus()) << "the bezel lies over the field and must not take its touch";
+    pilot->tap(besideTheText);
+    EXPECT_FALSE(field->hasFocus());
+}
+
 TEST_F(ComputerTest, TheWeatherIsGivenInTheUnitsOfTheLanguage) {
     using Numbers = std::set<int>;
     const auto numberAfter = [](const std::string& text, const std::string& key, const std::string& after = "") {

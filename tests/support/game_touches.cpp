@@ -8,9 +8,9 @@ namespace {
 
 bool letsTouchesThrough(const Visual& object) {
     const auto isItsElement = [&](const Element* element) { return element->getVisual() == object; };
-    return object->onTouch.empty() || std::ranges::any_of(scenesFromTheTop(), [&](const Scene* scene) {
-               return std::ranges::any_of(scene->getElementsWithProperty("ignoredByTouch", true), isItsElement);
-           });
+    return !object->onTouch.mayTake() || std::ranges::any_of(scenesFromTheTop(), [&](const Scene* scene) {
+        return std::ranges::any_of(scene->getElementsWithProperty("ignoredByTouch", true), isItsElement);
+    });
 }
 
 bool reaches(Point point, const Visual& target) {

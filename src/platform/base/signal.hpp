@@ -14,12 +14,14 @@ public:
     template <class Function>
     Task add(Function listener) {
         if constexpr (std::is_void_v<std::invoke_result_t<Function&, const Event&>>) {
-            return add([listener = std::move(listener)](const Event& event) mutable {
-                listener(event);
-                return false;
-            });
+            return listeners_.add({{},
+                                   [listener = std::move(listener)](const Event& event) mutable {
+                                       listener(event);
+                                       return false;
+                                   },
+                                   false});
         } else {
-            return listeners_.add({{}, std::move(listener)});
+            return listeners_.add({{}, std::move(listener), true});
         }
     }
 
@@ -32,10 +34,15 @@ public:
 
     void clear() { listeners_.cancelAll(); }
     bool empty() const { return listeners_.empty(); }
+    /// Whether a listener that can take the event is running; one that returns nothing passes every event on.
+    bool mayTake() const {
+        return listeners_.anyRunning([](const Listener& listener) { return listener.mayTake; });
+    }
 
 private:
     struct Listener : TaskState {
         std::function<bool(const Event&)> call;
+        bool mayTake = true;
     };
 
     TaskList<Listener> listeners_;

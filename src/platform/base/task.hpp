@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -61,6 +62,12 @@ public:
     }
 
     bool empty() const { return tasks_.empty(); }
+
+    template <class Predicate>
+    bool anyRunning(Predicate predicate) const {
+        return std::ranges::any_of(tasks_,
+                                   [&](const auto& task) { return !task->ended && !task->paused && predicate(*task); });
+    }
 
 private:
     void sweep() {

@@ -42,6 +42,11 @@ void Console::onActivate() {
         tube_.emplace(element("contentGroup").getVisual().as<GroupObject>(), effectGroup_);
     // The bezel stays inside the scene, so that overlays cover it.
     bezel_ = PictureSlot(scene).show("front.png", backgroundSize, display::contentCentre());
+    // It takes no touch, so that the fields and the scene's areas beneath it still get theirs.
+    bezel_->onTouch.add([this](const TouchEvent& touch) {
+        if (touch.phase == TouchPhase::Ended)
+            skip();
+    });
     NearTelevision::onActivate();
 }
 
