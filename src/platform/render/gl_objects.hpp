@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/render/coverage.hpp"
 #include "platform/render/frame.hpp"
 
 #include <GLES3/gl3.h>
@@ -29,8 +30,7 @@ public:
 
     const Size size;
     bool isOpaque = false;
-    /// A box, in shares of the size, whose pixels are all opaque; empty when there is none about the middle.
-    Bounds opaqueMiddle;
+    Coverage coverage;
 
 private:
     std::weak_ptr<void> context_;

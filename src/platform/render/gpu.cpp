@@ -19,54 +19,6 @@ bool premultiply(Bitmap& bitmap) {
     return isOpaque;
 }
 
-// The largest box about the middle whose pixels are all opaque, in shares of the size, a pixel in from its edges so
-// that no filtering reaches past it. The boxes tried reach across the middle, as tall as the opaque run down the middle
-// column or shorter at either end by twentieths.
-Bounds opaqueMiddle(const Bitmap& bitmap) {
-    const int width = bitmap.width;
-    const int height = bitmap.height;
-    const auto isOpaqueAt = [&](int x, int y) {
-        return bitmap.pixels[(static_cast<std::size_t>(y) * width + x) * 4 + 3] == 255;
-    };
-    const int middleX = width / 2;
-    const int middleY = height / 2;
-    if (width < 3 || height < 3 || !isOpaqueAt(middleX, middleY))
-        return {};
-    int top = middleY;
-    int bottom = middleY;
-    while (top > 0 && isOpaqueAt(middleX, top - 1))
-        --top;
-    while (bottom < height - 1 && isOpaqueAt(middleX, bottom + 1))
-        ++bottom;
-    std::vector<int> lefts(height);
-    std::vector<int> rights(height);
-    for (int y = top; y <= bottom; ++y) {
-        int& left = lefts[y] = middleX;
-        int& right = rights[y] = middleX;
-        while (left > 0 && isOpaqueAt(left - 1, y))
-            --left;
-        while (right < width - 1 && isOpaqueAt(right + 1, y))
-            ++right;
-    }
-    constexpr int steps = 20;
-    Bounds best;
-    double bestArea = 0;
-    for (int step = 0; step < steps; ++step) {
-        const int first = top + (middleY - top) * step / steps + 1;
-        const int last = bottom - (bottom - middleY) * step / steps - 1;
-        if (first > last)
-            break;
-        const int left = *std::max_element(&lefts[first], &lefts[last] + 1) + 1;
-        const int right = *std::min_element(&rights[first], &rights[last] + 1) - 1;
-        const double area = 1.0 * (right - left + 1) * (last - first + 1);
-        if (right >= left && area > bestArea) {
-            bestArea = area;
-            best = {1.0 * left / width, 1.0 * first / height, (right + 1.0) / width, (last + 1.0) / height};
-        }
-    }
-    return best;
-}
-
 // What is left of the boxes once the hole is cut out of them.
 std::vector<Bounds> without(const std::vector<Bounds>& boxes, const Bounds& hole) {
     std::vector<Bounds> left;
@@ -203,7 +155,7 @@ std::shared_ptr<Texture> Gpu::upload(Bitmap bitmap) {
     const bool isOpaque = premultiply(bitmap);
     auto texture = std::make_shared<Texture>(context_, bitmap.width, bitmap.height, bitmap.pixels.data());
     texture->isOpaque = isOpaque;
-    texture->opaqueMiddle = isOpaque ? unitBox : opaqueMiddle(bitmap);
+    texture->coverage = isOpaque ? Coverage::whole() : Coverage::of(bitmap);
     return texture;
 }
 
@@ -281,7 +233,7 @@ void Gpu::draw(const Frame& frame, Texture* target, const Bounds& only) {
         target->attach();
         target->isOpaque = frame.background.alpha >= 1 ||
                            (!quads.empty() && isOpaque(*quads.back().quad) && covers(*quads.back().quad, frame.area));
-        target->opaqueMiddle = target->isOpaque ? unitBox : Bounds{};
+        target->coverage = target->isOpaque ? Coverage::whole() : Coverage{};
     }
     glViewport(0, 0, frame.width, frame.height);
     // A window's rows count from the bottom.
@@ -328,15 +280,19 @@ std::vector<Gpu::Seen> Gpu::prepare(const Frame& frame, const Bounds& only) {
             boxes = without(boxes, hole);
         if (boxes.empty())
             continue;
+        if (!isReady(quad.picture) || !isReady(quad.mask) || (quad.shading && !isReady(quad.shading->second)))
+            continue;
+        if (const auto clear = leftAsIsBy(quad))
+            boxes = without(boxes, *clear);
         if (boxes.size() > mostBoxes)
             boxes = {drawn};
-        if (!isReady(quad.picture) || !isReady(quad.mask) || (quad.shading && !isReady(quad.shading->second)))
+        if (boxes.empty())
             continue;
         seen.push_back({&quad, std::move(boxes)});
         if (isOpaque(quad) && covers(quad, area))
             break;
-        if (const auto hides = hiddenBy(quad))
-            hidden.push_back(*hides);
+        const std::vector<Bounds> hides = hiddenBy(quad);
+        hidden.insert(hidden.end(), hides.begin(), hides.end());
     }
     return seen;
 }
@@ -347,23 +303,36 @@ bool Gpu::isOpaque(const Quad& quad) {
            (!quad.shading || EffectShaders::get().find(quad.shading->effect.name)->keepsAlpha);
 }
 
-std::optional<Bounds> Gpu::hiddenBy(const Quad& quad) {
+std::vector<Bounds> Gpu::hiddenBy(const Quad& quad) {
     if (std::min(quad.fill.color1.alpha, quad.fill.color2.alpha) < 1 || quad.mask || quad.isAdditive ||
         hasSmoothEdge(quad) || (quad.shading && !EffectShaders::get().find(quad.shading->effect.name)->keepsAlpha))
-        return std::nullopt;
-    Bounds box = quad.box;
-    if (quad.picture) {
-        const Bounds middle =
-            intersection(mapping(quad.part, unitBox).apply(textureOf(quad.picture)->opaqueMiddle), unitBox);
-        if (!hasArea(middle))
-            return std::nullopt;
-        box = mapping(unitBox, quad.box).apply(middle);
+        return {};
+    if (!quad.picture)
+        return {pixelsOf(quad, unitBox)};
+    std::vector<Bounds> boxes;
+    for (const Bounds& part : textureOf(quad.picture)->coverage.opaque) {
+        if (const Bounds pixels = pixelsOf(quad, part); hasArea(pixels))
+            boxes.push_back(pixels);
     }
+    return boxes;
+}
+
+std::optional<Bounds> Gpu::leftAsIsBy(const Quad& quad) {
+    // Clear pixels add nothing, unless they take the place of what lies beneath or an effect draws on them.
+    if (!quad.picture || quad.replaces || quad.shading || quad.strokeWidth > 0 || !isUpright(quad.toPixels))
+        return std::nullopt;
+    const Bounds pixels = pixelsOf(quad, textureOf(quad.picture)->coverage.clear);
+    return hasArea(pixels) ? std::optional(pixels) : std::nullopt;
+}
+
+Bounds Gpu::pixelsOf(const Quad& quad, const Bounds& share) {
+    const Bounds shown = intersection(mapping(quad.part, unitBox).apply(share), unitBox);
+    if (!hasArea(shown))
+        return {};
     // A pixel in, since a picture's filtering may carry its edge across one.
-    const Bounds pixels = grown(intersection(quad.toPixels.apply(box), quad.clip), -1);
-    const Bounds whole{std::ceil(pixels.xMin), std::ceil(pixels.yMin), std::floor(pixels.xMax),
-                       std::floor(pixels.yMax)};
-    return hasArea(whole) ? std::optional(whole) : std::nullopt;
+    const Bounds pixels =
+        grown(intersection(quad.toPixels.apply(mapping(unitBox, quad.box).apply(shown)), quad.clip), -1);
+    return {std::ceil(pixels.xMin), std::ceil(pixels.yMin), std::floor(pixels.xMax), std::floor(pixels.yMax)};
 }
 
 void Gpu::drawQuad(const Seen& seen, const Transform& pixelsToClip, const Transform& toRows) {

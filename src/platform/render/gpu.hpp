@@ -40,8 +40,12 @@ private:
     /// Makes the pictures of the quads that can be seen in `only`, and gives those quads from the top down.
     std::vector<Seen> prepare(const Frame& frame, const Bounds& only);
     bool isOpaque(const Quad& quad);
-    /// The whole pixels in which the quad hides everything beneath it; nothing where it lets something through.
-    std::optional<Bounds> hiddenBy(const Quad& quad);
+    /// Boxes of whole pixels in which the quad hides everything beneath it.
+    std::vector<Bounds> hiddenBy(const Quad& quad);
+    /// A box of whole pixels that the quad leaves as they are.
+    std::optional<Bounds> leftAsIsBy(const Quad& quad);
+    /// The whole pixels that lie inside a part of the quad's picture, given in shares of the picture.
+    static Bounds pixelsOf(const Quad& quad, const Bounds& share);
     void drawQuad(const Seen& seen, const Transform& pixelsToClip, const Transform& toRows);
     void bindPictures(const Quad& quad, const Program& program);
     const Program* programFor(const ShaderFeatures& features);

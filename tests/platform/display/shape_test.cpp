@@ -165,8 +165,8 @@ TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
     }
 }
 
-// Whatever an opaque picture hides is left undrawn, but not what shows through its soft edges, nor what a turned
-// picture leaves uncovered.
+// Whatever an opaque picture hides is left undrawn, and so is a frame's clear middle, but not what shows through soft
+// edges, nor what a turned picture leaves uncovered.
 TEST_F(Shapes, WhatShowsPastAnOpaquePictureIsStillDrawn) {
     Bitmap card(100, 60);
     for (int y = 0; y < card.height; ++y) {
@@ -182,11 +182,24 @@ TEST_F(Shapes, WhatShowsPastAnOpaquePictureIsStillDrawn) {
     const auto turned = display::newImageRect(file, {100, 60});
     turned->setPosition({340, 200});
     turned->rotation = 40;
+    // A frame of white, soft on its inner side, with a clear middle.
+    Bitmap frame(100, 60);
+    for (int y = 0; y < frame.height; ++y) {
+        for (int x = 0; x < frame.width; ++x) {
+            const int fromEdge = std::min({x, y, frame.width - 1 - x, frame.height - 1 - y});
+            frame.blend(x, y, white.withAlpha(std::clamp((20 - fromEdge) / 10.0, 0.0, 1.0)));
+        }
+    }
+    box({120, 250}, {200, 120}, red);
+    display::newImageRect(written("frame.png", frame), {100, 60})->setPosition({120, 250});
     expectPixels({{"the middle", {120, 100}, white},
                   {"half way through the soft edge", {75, 100}, Colour{1, 0.5, 0.5}, 0.08},
                   {"beside it", {40, 100}, red},
                   {"a corner that the turned picture leaves", {300, 165}, green},
-                  {"under the turned picture", {340, 200}, white}});
+                  {"under the turned picture", {340, 200}, white},
+                  {"through the frame", {120, 250}, red},
+                  {"half way into the frame", {85, 250}, Colour{1, 0.5, 0.5}, 0.08},
+                  {"on the frame", {72, 250}, white}});
 }
 
 TEST_F(Shapes, AFrameIsDrawnOnlyWhenItWouldLookDifferent) {
