@@ -184,12 +184,21 @@ std::shared_ptr<Texture> Gpu::freeTarget(int width, int height) {
 
 void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed, std::size_t sameBottom) {
     const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
-    if (!keepsScreen_)
-        return draw(frame, nullptr, all);
-    const bool isKept = screen_ && screen_->size == all.size();
-    if (!isKept)
+    const Frame drawn = withKeptBottom(frame, sameBottom);
+    const Bounds redrawn = changed ? intersection(*changed, all) : all;
+    // Where nearly everything changes, keeping the screen would only add a copy of it.
+    constexpr double mostlyChanged = 0.8;
+    const auto pixels = [](const Bounds& box) { return hasArea(box) ? box.width() * box.height() : 0; };
+    if (!keepsScreen_ || pixels(redrawn) > mostlyChanged * pixels(all)) {
+        isScreenCurrent_ = false;
+        return draw(drawn, nullptr, all);
+    }
+    if (!screen_ || screen_->size != all.size()) {
         screen_ = std::make_shared<Texture>(context_, frame.width, frame.height, nullptr, Texture::Format::Bgra);
-    draw(withKeptBottom(frame, sameBottom), screen_.get(), isKept && changed ? intersection(*changed, all) : all);
+        isScreenCurrent_ = false;
+    }
+    draw(drawn, screen_.get(), isScreenCurrent_ ? redrawn : all);
+    isScreenCurrent_ = true;
     // The screen's rows count from the top and the window's from the bottom; copied so, the bytes need no reordering.
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glDisable(GL_SCISSOR_TEST);
@@ -199,6 +208,7 @@ void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed,
 
 void Gpu::forgetWindow() {
     screen_ = nullptr;
+    isScreenCurrent_ = false;
     bottom_ = nullptr;
     bottomQuads_.clear();
 }

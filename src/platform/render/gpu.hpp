@@ -57,6 +57,8 @@ private:
     /// What the window shows, kept so that a frame that changes a little is drawn a little. Null where the window's
     /// order of bytes cannot be had, and the window is then drawn whole each time.
     std::shared_ptr<Texture> screen_;
+    /// Whether the screen shows the last frame; a frame drawn straight into the window leaves it behind.
+    bool isScreenCurrent_ = false;
     bool keepsScreen_ = false;
     /// Quads at the bottom of the window that stay the same from frame to frame, drawn once into a picture.
     std::vector<Quad> bottomQuads_;

@@ -155,6 +155,11 @@ TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
          [&] {
              box({60, 260}, {50, 50}, white)->toBack();
          }},
+        {"all changes",
+         [&] {
+             box({240, 160}, {480, 320}, blue.withAlpha(0.2));
+         }},
+        {"a little changes after all did", [&] { turned->rotation = 10; }},
         {"nothing changes", [] {}},
     };
     ASSERT_TRUE(renderer.present());
