@@ -19,6 +19,18 @@ bool premultiply(Bitmap& bitmap) {
     return isOpaque;
 }
 
+// A whole picture, evenly see-through and nothing more, that lies exactly over all of the pixels.
+bool isFadeOver(const Quad& quad, const Bounds& all) {
+    const Bounds pixels = quad.toPixels.apply(quad.box);
+    const auto isNear = [](double a, double b) { return std::abs(a - b) < 0.01; };
+    const Colour& colour = quad.fill.color1;
+    return quad.picture && !quad.mask && !quad.shading && !quad.isAdditive && !quad.replaces &&
+           quad.cornerRadius == 0 && quad.strokeWidth == 0 && quad.part == unitBox && isUpright(quad.toPixels) &&
+           quad.fill.color2 == colour && colour.red == 1 && colour.green == 1 && colour.blue == 1 && colour.alpha < 1 &&
+           isNear(pixels.xMin, all.xMin) && isNear(pixels.yMin, all.yMin) && isNear(pixels.xMax, all.xMax) &&
+           isNear(pixels.yMax, all.yMax) && intersection(quad.clip, all) == all;
+}
+
 // What is left of the boxes once the hole is cut out of them.
 std::vector<Bounds> without(const std::vector<Bounds>& boxes, const Bounds& hole) {
     std::vector<Bounds> left;
@@ -230,9 +242,20 @@ Frame Gpu::withKeptBottom(const Frame& frame, std::size_t sameBottom) {
     Frame kept{.width = frame.width, .height = frame.height, .area = frame.area, .background = frame.background};
     const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
     kept.quads.reserve(frame.quads.size() - sameBottom + 1);
+    const auto above = frame.quads.begin() + static_cast<std::ptrdiff_t>(sameBottom);
+    if (above != frame.quads.end() && isFadeOver(*above, all)) {
+        // A picture of the whole window fading over the bottom is one pass that reads both.
+        const Json share{{"share", above->fill.color1.alpha}};
+        kept.quads.push_back({.box = all,
+                              .picture = above->picture,
+                              .replaces = true,
+                              .shading = Shading{{EffectShaders::fade, share}, 0, bottom_},
+                              .clip = all});
+        kept.quads.insert(kept.quads.end(), above + 1, frame.quads.end());
+        return kept;
+    }
     kept.quads.push_back({.box = all, .picture = bottom_, .clip = all});
-    kept.quads.insert(kept.quads.end(), frame.quads.begin() + static_cast<std::ptrdiff_t>(sameBottom),
-                      frame.quads.end());
+    kept.quads.insert(kept.quads.end(), above, frame.quads.end());
     return kept;
 }
 

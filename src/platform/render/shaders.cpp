@@ -102,6 +102,13 @@ vec4 effect(vec2 uv) {
     return colour;
 })";
 
+constexpr const char* fadeFragment = R"(
+uniform float share;
+
+vec4 effect(vec2 uv) {
+    return mix(texture(second, uv), texture(source, uv), share);
+})";
+
 // Wraps an expression in `rgb`, its brightness `grey` and `uv`.
 EffectShader colourFilter(std::string_view expression, Json defaults = Json::object()) {
     std::string fragment;
@@ -125,6 +132,7 @@ constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\n
 EffectShaders::EffectShaders() {
     define(blurPass, {.fragment = blurFragment, .keepsAlpha = true});
     define(tube, {.fragment = tubeFragment, .keepsAlpha = true});
+    define(fade, {.fragment = fadeFragment, .keepsAlpha = true});
     define("filter.grayscale", colourFilter("grey"));
     define("filter.invert", colourFilter("1.0 - rgb"));
     define("filter.sepia", colourFilter("mix(rgb, grey * vec3(1.2, 1.0, 0.76), intensity)", {{"intensity", 1}}));

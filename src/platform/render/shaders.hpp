@@ -21,6 +21,8 @@ class EffectShaders : public Current<EffectShaders> {
 public:
     static constexpr const char* blurPass = "internal.blurPass";
     static constexpr const char* tube = "internal.tube";
+    /// The source laid over `second` with the opacity `share`, in one pass.
+    static constexpr const char* fade = "internal.fade";
 
     EffectShaders();
 

@@ -1,5 +1,6 @@
 #include "drawing_test.hpp"
 
+#include "platform/display/capture.hpp"
 #include "platform/display/mask.hpp"
 #include "platform/display/text.hpp"
 #include "platform/host/window.hpp"
@@ -141,6 +142,7 @@ TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
     const auto turned = box({330, 220}, {80, 30}, green);
     turned->rotation = 30;
     const auto words = display::newText({.text = "Seen through glass", .x = 200, .y = 150});
+    Visual still;
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
         {"a shape moves under glass",
          [&] {
@@ -160,6 +162,13 @@ TEST_F(Shapes, AWindowRedrawnWhereItChangedShowsWhatAWholeDrawingWould) {
              box({240, 160}, {480, 320}, blue.withAlpha(0.2));
          }},
         {"a little changes after all did", [&] { turned->rotation = 10; }},
+        {"a picture of it all fades in over it",
+         [&] {
+             still = display::captureScreen();
+             still->alpha = 0.6;
+             turned->rotation = 50;
+         }},
+        {"the fade goes on", [&] { still->alpha = 0.3; }},
         {"nothing changes", [] {}},
     };
     ASSERT_TRUE(renderer.present());
