@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/geometry.hpp"
 #include "platform/display/bitmap.hpp"
 
 #include <vector>
