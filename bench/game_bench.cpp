@@ -65,7 +65,10 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
     Game_Save();
     Game_SaveLastSaveSlot();
 
-    const bench::RunningProgram running("hollowmere-standing", {session.data.path});
+    // The session holds its folder, so the program stands on a copy of it.
+    const platform::test::TemporaryDirectory data;
+    std::filesystem::copy(session.data.path, data.path, std::filesystem::copy_options::recursive);
+    const bench::RunningProgram running("hollowmere-standing", {data.path.string()});
     bench::measureIdle(state, running);
     state.counters["frames_drawn_in_5_s"] = drawn;
 }

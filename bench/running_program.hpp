@@ -103,6 +103,8 @@ inline void measureIdle(benchmark::State& state, const RunningProgram& running) 
         std::this_thread::sleep_for(10s);
         state.counters["percent_of_core"] = (running.processorSeconds() - before) / 10 * 100;
         state.counters["MB"] = running.residentMegabytes();
+        if (running.residentMegabytes() == 0)
+            state.SkipWithError("the program has stopped");
     }
 }
 
