@@ -218,11 +218,14 @@ void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed,
                       GL_NEAREST);
 }
 
+// A still window needs nothing of what keeps a moving one quick.
 void Gpu::forgetWindow() {
     screen_ = nullptr;
     isScreenCurrent_ = false;
     bottom_ = nullptr;
     bottomQuads_.clear();
+    // Nor the targets that its moving frames drew on.
+    std::erase_if(targets_, [](const auto& target) { return target.use_count() == 1; });
 }
 
 Frame Gpu::withKeptBottom(const Frame& frame, std::size_t sameBottom) {
