@@ -196,7 +196,8 @@ std::shared_ptr<Texture> Gpu::freeTarget(int width, int height) {
 
 void Gpu::drawToWindow(const Frame& frame, const std::optional<Bounds>& changed, std::size_t sameBottom) {
     const Bounds all{0, 0, 1.0 * frame.width, 1.0 * frame.height};
-    const Frame drawn = withKeptBottom(frame, sameBottom);
+    const std::optional<Frame> kept = withKeptBottom(frame, sameBottom);
+    const Frame& drawn = kept ? *kept : frame;
     const Bounds redrawn = changed ? intersection(*changed, all) : all;
     // Where nearly everything changes, keeping the screen would only add a copy of it.
     constexpr double mostlyChanged = 0.8;
@@ -228,13 +229,13 @@ void Gpu::forgetWindow() {
     std::erase_if(targets_, [](const auto& target) { return target.use_count() == 1; });
 }
 
-Frame Gpu::withKeptBottom(const Frame& frame, std::size_t sameBottom) {
+std::optional<Frame> Gpu::withKeptBottom(const Frame& frame, std::size_t sameBottom) {
     constexpr std::size_t worthKeeping = 2;
     const auto bottom = std::span(frame.quads).first(sameBottom);
     if (sameBottom < worthKeeping) {
         bottom_ = nullptr;
         bottomQuads_.clear();
-        return frame;
+        return std::nullopt;
     }
     if (!bottom_ || !std::ranges::equal(bottom, bottomQuads_)) {
         bottomQuads_.assign(bottom.begin(), bottom.end());

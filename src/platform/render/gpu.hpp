@@ -26,8 +26,9 @@ private:
 
     /// Draws the pixels of the frame that lie in `only`, and leaves the others as they are.
     void draw(const Frame& frame, Texture* target, const Bounds& only);
-    /// The frame with the bottom quads that stay the same drawn from a picture of them, when that is worth it.
-    Frame withKeptBottom(const Frame& frame, std::size_t sameBottom);
+    /// The frame with the bottom quads that stay the same drawn from a picture of them; nothing where that is not worth
+    /// it, and the frame is drawn as it is.
+    std::optional<Frame> withKeptBottom(const Frame& frame, std::size_t sameBottom);
     void draw(const Frame& frame, Texture* target) {
         draw(frame, target, {0, 0, 1.0 * frame.width, 1.0 * frame.height});
     }
