@@ -75,7 +75,9 @@ void standingInTheMainRoomWithTheRadioOn(benchmark::State& state) {
 
 // Percent of a core that a program takes over four seconds, once it says that it moves and has had a second more.
 double movingCost(bench::RunningProgram& running) {
-    while (running.awaitLine() != "moving") {
+    for (std::optional<std::string> line; line != "moving";) {
+        if (line = running.awaitLine(); !line)
+            throw std::runtime_error("the program stopped before it moved");
     }
     std::this_thread::sleep_for(1s);
     const double before = running.processorSeconds();

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -71,12 +72,17 @@ public:
         close(output_);
     }
 
-    /// Waits for the next line that the program writes, and gives it without its end.
-    std::string awaitLine() {
+    /// Waits for the next line that the program writes, and gives it without its end; nothing once the program has
+    /// closed its output.
+    std::optional<std::string> awaitLine() {
         std::string line;
-        for (char next = 0; read(output_, &next, 1) == 1 && next != '\n';)
+        char next = 0;
+        while (read(output_, &next, 1) == 1) {
+            if (next == '\n')
+                return line;
             line += next;
-        return line;
+        }
+        return line.empty() ? std::nullopt : std::optional(line);
     }
 
     double processorSeconds() const {

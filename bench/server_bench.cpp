@@ -45,7 +45,7 @@ void uploadsFromSixtyFourClients(benchmark::State& state, const std::string& pro
     const platform::test::TemporaryDirectory data;
     bench::RunningProgram server(program, {"--port", "0", "--data", data.path.string()});
     int port = 0;
-    if (std::sscanf(server.awaitLine().c_str(), "listening on %*s port %d", &port) != 1) {
+    if (std::sscanf(server.awaitLine().value_or("").c_str(), "listening on %*s port %d", &port) != 1) {
         state.SkipWithError("the server did not start");
         return;
     }
